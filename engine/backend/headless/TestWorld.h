@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+#include "engine/backend/headless/ManualClock.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+struct TestWorldOptions {
+  uint32_t seed = 1;
+  double step = 1.0 / 60.0;
+  bool echoLog = false;
+};
+
+// A headless world for tests and tools: manual clock, seeded random, an empty log and a temporary data
+// folder that is removed with it.
+class TestWorld {
+ public:
+  explicit TestWorld(TestWorldOptions options = {});
+  ~TestWorld();
+  TestWorld(const TestWorld&) = delete;
+  TestWorld& operator=(const TestWorld&) = delete;
+
+  World& world() { return *world_; }
+  ManualClock& clock() { return clock_; }
+  const std::filesystem::path& dataFolder() const { return dataFolder_; }
+
+  void Frame() { world_->Frame(clock_.step()); }
+  void Frames(int count);
+  // Advances by whole frames until at least this much time has passed.
+  void Seconds(double seconds);
+
+  SceneObject* Find(std::string_view path) const { return world_->activeScene().Find(path); }
+  // The object at the path; fails the calling test's step with a clear message when it is missing.
+  SceneObject& Get(std::string_view path) const;
+  void LoadScene(int buildIndex) { world_->LoadSceneNow(buildIndex); }
+
+ private:
+  ManualClock clock_;
+  std::filesystem::path dataFolder_;
+  std::unique_ptr<World> world_;
+};
+
+}  // namespace engine
