@@ -37,7 +37,8 @@ void BM_Frame(benchmark::State& state) {
   }
   auto restartTweens = [&] {
     for (int i = 200; i < 400; ++i) {
-      Tweens::LocalMove(roots[i]->transform(), {static_cast<float>(i), 1, 0}, 1000.0f).SetEase(Ease::InOutSine);
+      Tweens::LocalMove(roots[i]->transform(), {static_cast<float>(i), 1, 0}, 1000.0f)
+          .SetEase(Ease::InOutSine);
     }
   };
   restartTweens();

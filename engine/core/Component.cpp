@@ -7,7 +7,9 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return owner_->transform(); }
+Transform& Component::transform() const {
+  return owner_->transform();
+}
 
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
@@ -20,12 +22,15 @@ void Component::SetEnabled(bool enabled) {
   }
 }
 
-bool Component::isActiveAndEnabled() const { return enableDelivered_; }
+bool Component::isActiveAndEnabled() const {
+  return enableDelivered_;
+}
 
 RoutineHandle Component::StartRoutine(Routine routine) {
   if (!owner_ || !owner_->activeInHierarchy()) {
     // As with any routine of an inactive object, it would end at once: do not run it at all.
-    Log::Warning("routine not started: object '" + (owner_ ? owner_->Path() : std::string("?")) + "' is inactive");
+    Log::Warning("routine not started: object '" + (owner_ ? owner_->Path() : std::string("?")) +
+                 "' is inactive");
     return RoutineHandle();
   }
   std::erase_if(routines_, [](const std::weak_ptr<RoutineState>& r) {

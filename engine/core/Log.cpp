@@ -29,20 +29,29 @@ const char* Prefix(LogLevel level) {
 
 }  // namespace
 
-void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
-void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
-void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
+void Log::Info(std::string_view text) {
+  Write(LogLevel::Info, text);
+}
+void Log::Warning(std::string_view text) {
+  Write(LogLevel::Warning, text);
+}
+void Log::Error(std::string_view text) {
+  Write(LogLevel::Error, text);
+}
 
 void Log::Write(LogLevel level, std::string_view text) {
   auto& state = State();
   // The sink is bounded so an endless stream of warnings in a long run cannot eat the memory.
   constexpr size_t kMaxLines = 10000;
-  if (state.lines.size() >= kMaxLines) state.lines.erase(state.lines.begin(), state.lines.begin() + kMaxLines / 2);
+  if (state.lines.size() >= kMaxLines)
+    state.lines.erase(state.lines.begin(), state.lines.begin() + kMaxLines / 2);
   state.lines.push_back({level, std::string(text)});
   if (state.echo) std::cerr << Prefix(level) << text << '\n';
 }
 
-const std::vector<LogLine>& Log::Lines() { return State().lines; }
+const std::vector<LogLine>& Log::Lines() {
+  return State().lines;
+}
 
 bool Log::Contains(std::string_view fragment) {
   for (const auto& line : State().lines) {
@@ -51,7 +60,11 @@ bool Log::Contains(std::string_view fragment) {
   return false;
 }
 
-void Log::Clear() { State().lines.clear(); }
-void Log::SetEcho(bool echo) { State().echo = echo; }
+void Log::Clear() {
+  State().lines.clear();
+}
+void Log::SetEcho(bool echo) {
+  State().echo = echo;
+}
 
 }  // namespace engine

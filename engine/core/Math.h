@@ -55,6 +55,8 @@ constexpr T LerpUnclamped(const T& from, const T& to, float t) {
   return from + (to - from) * t;
 }
 
-constexpr float Clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
+constexpr float Clamp01(float v) {
+  return v < 0 ? 0 : (v > 1 ? 1 : v);
+}
 
 }  // namespace engine

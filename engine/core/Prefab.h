@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace engine {
@@ -13,5 +14,8 @@ struct Prefab {
   std::string name;
   std::function<void(SceneObject&)> build;
 };
+
+// Scenes hand templates around by this handle; two handles name the same template when they are equal.
+using PrefabHandle = std::shared_ptr<const Prefab>;
 
 }  // namespace engine

@@ -19,7 +19,9 @@ RandomState& State() {
 }
 
 // Our own mapping from raw bits, so a seed gives the same draws with every standard library.
-double UnitInterval() { return static_cast<double>(State().generator()) / 4294967295.0; }
+double UnitInterval() {
+  return static_cast<double>(State().generator()) / 4294967295.0;
+}
 
 }  // namespace
 
@@ -28,17 +30,19 @@ int Random::Range(int min, int max) {
   if (!state.script.empty()) {
     auto draw = state.script.front();
     state.script.pop_front();
-    int value = std::holds_alternative<int>(draw) ? std::get<int>(draw) : static_cast<int>(std::get<float>(draw));
+    int value =
+        std::holds_alternative<int>(draw) ? std::get<int>(draw) : static_cast<int>(std::get<float>(draw));
     if (max > min && (value < min || value >= max)) {
-      Log::Warning("scripted random draw " + std::to_string(value) + " is outside [" + std::to_string(min) + ", " +
-                   std::to_string(max) + ")");
+      Log::Warning("scripted random draw " + std::to_string(value) + " is outside [" + std::to_string(min) +
+                   ", " + std::to_string(max) + ")");
       value = value < min ? min : max - 1;
     }
     return value;
   }
   if (max <= min) return min;
   const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(max) - min);
-  return static_cast<int>(min + static_cast<int64_t>((static_cast<uint64_t>(state.generator()) * span) >> 32));
+  return static_cast<int>(min +
+                          static_cast<int64_t>((static_cast<uint64_t>(state.generator()) * span) >> 32));
 }
 
 float Random::Range(float min, float max) {
@@ -46,12 +50,13 @@ float Random::Range(float min, float max) {
   if (!state.script.empty()) {
     auto draw = state.script.front();
     state.script.pop_front();
-    float value = std::holds_alternative<float>(draw) ? std::get<float>(draw) : static_cast<float>(std::get<int>(draw));
+    float value =
+        std::holds_alternative<float>(draw) ? std::get<float>(draw) : static_cast<float>(std::get<int>(draw));
     const float low = min < max ? min : max;
     const float high = min < max ? max : min;
     if (value < low || value > high) {
-      Log::Warning("scripted random draw " + std::to_string(value) + " is outside [" + std::to_string(low) + ", " +
-                   std::to_string(high) + "]");
+      Log::Warning("scripted random draw " + std::to_string(value) + " is outside [" + std::to_string(low) +
+                   ", " + std::to_string(high) + "]");
       value = value < low ? low : high;
     }
     return value;
@@ -59,9 +64,13 @@ float Random::Range(float min, float max) {
   return static_cast<float>(min + (max - min) * UnitInterval());
 }
 
-float Random::value() { return Range(0.0f, 1.0f); }
+float Random::value() {
+  return Range(0.0f, 1.0f);
+}
 
-void Random::InitState(uint32_t seed) { State().generator.seed(seed); }
+void Random::InitState(uint32_t seed) {
+  State().generator.seed(seed);
+}
 
 void Random::ScriptInts(std::initializer_list<int> draws) {
   for (int draw : draws) State().script.emplace_back(draw);
@@ -71,7 +80,11 @@ void Random::ScriptFloats(std::initializer_list<float> draws) {
   for (float draw : draws) State().script.emplace_back(draw);
 }
 
-void Random::ClearScript() { State().script.clear(); }
-size_t Random::ScriptedLeft() { return State().script.size(); }
+void Random::ClearScript() {
+  State().script.clear();
+}
+size_t Random::ScriptedLeft() {
+  return State().script.size();
+}
 
 }  // namespace engine

@@ -7,9 +7,15 @@ namespace {
 CloneContext* active_context = nullptr;
 }
 
-CloneContext::CloneContext() : previous_(active_context) { active_context = this; }
-CloneContext::~CloneContext() { active_context = previous_; }
-CloneContext* CloneContext::Active() { return active_context; }
+CloneContext::CloneContext() : previous_(active_context) {
+  active_context = this;
+}
+CloneContext::~CloneContext() {
+  active_context = previous_;
+}
+CloneContext* CloneContext::Active() {
+  return active_context;
+}
 
 void CloneContext::Unregister(RefBase* ref) {
   auto it = std::find(refs_.rbegin(), refs_.rend(), ref);

@@ -67,8 +67,8 @@ template <typename T>
 class Ref : public RefBase {
  public:
   Ref() = default;
-  Ref(std::nullptr_t) {}  // NOLINT: an empty handle reads like a null pointer
-  Ref(T* target) : RefBase(AsObject(target)) {}  // NOLINT: a handle is taken from a pointer implicitly
+  Ref(std::nullptr_t) {}                          // NOLINT: an empty handle reads like a null pointer
+  Ref(T* target) : RefBase(AsObject(target)) {}   // NOLINT: a handle is taken from a pointer implicitly
   Ref(T& target) : RefBase(AsObject(&target)) {}  // NOLINT
   template <typename U, typename = std::enable_if_t<std::is_base_of_v<T, U>>>
   Ref(const Ref<U>& other) : RefBase(AsObject(static_cast<T*>(other.get()))) {}  // NOLINT

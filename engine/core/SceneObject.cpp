@@ -52,7 +52,8 @@ void SceneObject::AdoptChild(std::unique_ptr<SceneObject> child, int index) {
 }
 
 std::unique_ptr<SceneObject> SceneObject::ReleaseChild(SceneObject* child) {
-  auto it = std::find_if(children_.begin(), children_.end(), [child](const auto& c) { return c.get() == child; });
+  auto it =
+      std::find_if(children_.begin(), children_.end(), [child](const auto& c) { return c.get() == child; });
   if (it == children_.end()) return nullptr;
   auto released = std::move(*it);
   children_.erase(it);

@@ -15,13 +15,29 @@ void Time::Advance(double realSeconds) {
   ++frameCount_;
 }
 
-float Time::deltaTime() { return static_cast<float>(World::Current().time().delta()); }
-float Time::unscaledDeltaTime() { return static_cast<float>(World::Current().time().unscaledDelta()); }
-float Time::time() { return static_cast<float>(World::Current().time().now()); }
-float Time::unscaledTime() { return static_cast<float>(World::Current().time().unscaledNow()); }
-float Time::timeScale() { return static_cast<float>(World::Current().time().scale()); }
-void Time::SetTimeScale(float scale) { World::Current().time().SetScale(scale); }
-int64_t Time::frameCount() { return World::Current().time().frame(); }
-float Time::timeSinceLevelLoad() { return static_cast<float>(World::Current().time().sinceSceneLoad()); }
+float Time::deltaTime() {
+  return static_cast<float>(World::Current().time().delta());
+}
+float Time::unscaledDeltaTime() {
+  return static_cast<float>(World::Current().time().unscaledDelta());
+}
+float Time::time() {
+  return static_cast<float>(World::Current().time().now());
+}
+float Time::unscaledTime() {
+  return static_cast<float>(World::Current().time().unscaledNow());
+}
+float Time::timeScale() {
+  return static_cast<float>(World::Current().time().scale());
+}
+void Time::SetTimeScale(float scale) {
+  World::Current().time().SetScale(scale);
+}
+int64_t Time::frameCount() {
+  return World::Current().time().frame();
+}
+float Time::timeSinceLevelLoad() {
+  return static_cast<float>(World::Current().time().sinceSceneLoad());
+}
 
 }  // namespace engine

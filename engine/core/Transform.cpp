@@ -17,13 +17,19 @@ Vector3 RotateZ(Vector3 p, float degrees) {
   return {p.x * c - p.y * s, p.x * s + p.y * c, p.z};
 }
 
-float SafeDivide(float value, float by) { return by == 0 ? 0 : value / by; }
+float SafeDivide(float value, float by) {
+  return by == 0 ? 0 : value / by;
+}
 
 }  // namespace
 
-Transform* Transform::parent() const { return owner_->parent_ ? &owner_->parent_->transform_ : nullptr; }
+Transform* Transform::parent() const {
+  return owner_->parent_ ? &owner_->parent_->transform_ : nullptr;
+}
 
-int Transform::childCount() const { return owner_->childCount(); }
+int Transform::childCount() const {
+  return owner_->childCount();
+}
 
 Transform* Transform::GetChild(int index) const {
   SceneObject* child = owner_->GetChild(index);
@@ -40,7 +46,8 @@ int Transform::GetSiblingIndex() const {
 }
 
 void Transform::SetSiblingIndex(int index) {
-  auto* siblings = owner_->parent_ ? &owner_->parent_->children_ : (owner_->scene_ ? &owner_->scene_->roots_ : nullptr);
+  auto* siblings =
+      owner_->parent_ ? &owner_->parent_->children_ : (owner_->scene_ ? &owner_->scene_->roots_ : nullptr);
   if (!siblings) return;
   const int from = GetSiblingIndex();
   const int last = static_cast<int>(siblings->size()) - 1;
@@ -51,8 +58,12 @@ void Transform::SetSiblingIndex(int index) {
   siblings->insert(siblings->begin() + to, std::move(moving));
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
-void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+void Transform::SetAsLastSibling() {
+  SetSiblingIndex(1 << 30);
+}
+void Transform::SetAsFirstSibling() {
+  SetSiblingIndex(0);
+}
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   if (newParent == parent()) return;

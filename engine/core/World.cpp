@@ -46,7 +46,9 @@ World& World::Current() {
   return *current_world;
 }
 
-bool World::HasCurrent() { return current_world != nullptr; }
+bool World::HasCurrent() {
+  return current_world != nullptr;
+}
 
 // --- scenes ---
 
@@ -174,7 +176,8 @@ std::unique_ptr<SceneObject> World::CloneTree(const SceneObject& original, Clone
   return copy;
 }
 
-SceneObject& World::Instantiate(const SceneObject& original, Transform* parent, std::optional<Vector3> position) {
+SceneObject& World::Instantiate(const SceneObject& original, Transform* parent,
+                                std::optional<Vector3> position) {
   std::unique_ptr<SceneObject> copy;
   {
     CloneContext context;
@@ -240,7 +243,8 @@ void World::Wake(Component& component) {
     Register(component);
     HALVANE_HOOK(component, Awake);
   }
-  if (component.enabled_ && !component.enableDelivered_ && owner.activeInHierarchy_ && !owner.destroyPending_) {
+  if (component.enabled_ && !component.enableDelivered_ && owner.activeInHierarchy_ &&
+      !owner.destroyPending_) {
     component.enableDelivered_ = true;
     HALVANE_HOOK(component, OnEnable);
   }
@@ -373,13 +377,21 @@ SceneObject& Instantiate(const Prefab& prefab, Transform* parent, std::optional<
 SceneObject& Instantiate(const SceneObject& original, Transform* parent, std::optional<Vector3> position) {
   return World::Current().Instantiate(original, parent, position);
 }
-void Destroy(SceneObject& object) { World::Current().Destroy(object); }
-void Destroy(Component& component) { World::Current().Destroy(component); }
+void Destroy(SceneObject& object) {
+  World::Current().Destroy(object);
+}
+void Destroy(Component& component) {
+  World::Current().Destroy(component);
+}
 
-void SceneManager::LoadScene(int buildIndex) { World::Current().LoadScene(buildIndex); }
+void SceneManager::LoadScene(int buildIndex) {
+  World::Current().LoadScene(buildIndex);
+}
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
   return World::Current().LoadSceneAsync(buildIndex);
 }
-int SceneManager::ActiveSceneIndex() { return World::Current().activeScene().buildIndex(); }
+int SceneManager::ActiveSceneIndex() {
+  return World::Current().activeScene().buildIndex();
+}
 
 }  // namespace engine

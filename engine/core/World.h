@@ -55,7 +55,8 @@ class World {
 
   // --- objects ---
   SceneObject& CreateObject(std::string name, Transform* parent = nullptr);
-  SceneObject& Instantiate(const Prefab& prefab, Transform* parent = nullptr, std::optional<Vector3> position = {});
+  SceneObject& Instantiate(const Prefab& prefab, Transform* parent = nullptr,
+                           std::optional<Vector3> position = {});
   SceneObject& Instantiate(const SceneObject& original, Transform* parent = nullptr,
                            std::optional<Vector3> position = {});
   // Deferred to the end of the frame.
@@ -138,7 +139,8 @@ class World {
 
 // The game's spelling of the world's object operations.
 SceneObject& NewObject(std::string name, Transform* parent = nullptr);
-SceneObject& Instantiate(const Prefab& prefab, Transform* parent = nullptr, std::optional<Vector3> position = {});
+SceneObject& Instantiate(const Prefab& prefab, Transform* parent = nullptr,
+                         std::optional<Vector3> position = {});
 SceneObject& Instantiate(const SceneObject& original, Transform* parent = nullptr,
                          std::optional<Vector3> position = {});
 void Destroy(SceneObject& object);

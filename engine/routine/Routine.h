@@ -99,9 +99,15 @@ struct WaitRoutine {
 };
 
 // Waits on scaled time; 0 or less ends at the next frame.
-inline WaitSeconds Wait(double seconds) { return {seconds, false}; }
-inline WaitSeconds WaitRealtime(double seconds) { return {seconds, true}; }
-inline WaitNextFrame NextFrame() { return {}; }
+inline WaitSeconds Wait(double seconds) {
+  return {seconds, false};
+}
+inline WaitSeconds WaitRealtime(double seconds) {
+  return {seconds, true};
+}
+inline WaitNextFrame NextFrame() {
+  return {};
+}
 
 struct WaitNested {
   Routine routine;
@@ -111,8 +117,12 @@ struct WaitNested {
 };
 
 // `co_await handle` waits for an already started routine to end.
-inline WaitRoutine operator co_await(const RoutineHandle& handle) { return {handle.Lock()}; }
+inline WaitRoutine operator co_await(const RoutineHandle& handle) {
+  return {handle.Lock()};
+}
 // `co_await OtherRoutine()` runs the other routine as part of this one (it stops when this one stops).
-inline WaitNested operator co_await(Routine&& routine) { return {std::move(routine)}; }
+inline WaitNested operator co_await(Routine&& routine) {
+  return {std::move(routine)};
+}
 
 }  // namespace engine

@@ -9,7 +9,9 @@
 
 namespace engine {
 
-RoutineScheduler::~RoutineScheduler() { Clear(); }
+RoutineScheduler::~RoutineScheduler() {
+  Clear();
+}
 
 void RoutineScheduler::Clear() {
   for (auto& state : routines_) {
@@ -152,8 +154,8 @@ void RoutineScheduler::Update() {
 }
 
 size_t RoutineScheduler::RunningCount() const {
-  return static_cast<size_t>(std::count_if(routines_.begin(), routines_.end(),
-                                           [](const auto& state) { return !state->IsOver(); }));
+  return static_cast<size_t>(
+      std::count_if(routines_.begin(), routines_.end(), [](const auto& state) { return !state->IsOver(); }));
 }
 
 }  // namespace engine

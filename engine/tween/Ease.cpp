@@ -25,15 +25,31 @@ float OutBounce(float t) {
   return n * t * t + 0.984375f;
 }
 
-float InOut(float t, float (*in)(float)) { return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2; }
+float InOut(float t, float (*in)(float)) {
+  return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2;
+}
 
-float InQuad(float t) { return t * t; }
-float InCubic(float t) { return t * t * t; }
-float InQuart(float t) { return t * t * t * t; }
-float InSine(float t) { return 1 - std::cos(t * kPi / 2); }
-float InExpo(float t) { return t <= 0 ? 0 : std::pow(2.0f, 10 * t - 10); }
-float InBack(float t) { return (kBack + 1) * t * t * t - kBack * t * t; }
-float InBounce(float t) { return 1 - OutBounce(1 - t); }
+float InQuad(float t) {
+  return t * t;
+}
+float InCubic(float t) {
+  return t * t * t;
+}
+float InQuart(float t) {
+  return t * t * t * t;
+}
+float InSine(float t) {
+  return 1 - std::cos(t * kPi / 2);
+}
+float InExpo(float t) {
+  return t <= 0 ? 0 : std::pow(2.0f, 10 * t - 10);
+}
+float InBack(float t) {
+  return (kBack + 1) * t * t * t - kBack * t * t;
+}
+float InBounce(float t) {
+  return 1 - OutBounce(1 - t);
+}
 
 float Raw(Ease ease, float t) {
   switch (ease) {

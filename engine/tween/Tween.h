@@ -32,7 +32,7 @@ class Tween {
   bool finished_ = false;
   bool killed_ = false;
   bool callbackPending_ = false;
-  std::function<void()> begin_;           // captures the start value
+  std::function<void()> begin_;             // captures the start value
   std::function<void(float eased)> apply_;  // applies eased progress 0..1
   std::function<void()> onComplete_;
 };

@@ -124,7 +124,8 @@ void TweenRunner::Update() {
     }
     // Frame steps are sums of fractions: the last step of a tween must land on its end.
     constexpr float kTolerance = 1e-5f;
-    const float progress = tween->elapsed_ >= tween->duration_ - kTolerance ? 1.0f : tween->elapsed_ / tween->duration_;
+    const float progress =
+        tween->elapsed_ >= tween->duration_ - kTolerance ? 1.0f : tween->elapsed_ / tween->duration_;
     try {
       tween->apply_(Evaluate(tween->ease_, progress));
     } catch (const std::exception& e) {
@@ -162,12 +163,12 @@ TweenHandle Scale(Transform& transform, Vector3 to, float duration) {
 TweenHandle PunchScale(Transform& transform, Vector3 punch, float duration, int vibrato, float elasticity) {
   Transform* t = &transform;
   return World::Current().tweens().Punch(
-      t, [t] { return t->localScale; }, [t](const Vector3& v) { t->localScale = v; }, punch, duration, vibrato,
-      elasticity);
+      t, [t] { return t->localScale; }, [t](const Vector3& v) { t->localScale = v; }, punch, duration,
+      vibrato, elasticity);
 }
 
-TweenHandle Float(const Object* target, std::function<float()> getter, std::function<void(const float&)> setter,
-                  float to, float duration) {
+TweenHandle Float(const Object* target, std::function<float()> getter,
+                  std::function<void(const float&)> setter, float to, float duration) {
   return World::Current().tweens().To<float>(target, std::move(getter), std::move(setter), to, duration);
 }
 
@@ -175,7 +176,9 @@ TweenHandle DelayedCall(const Object* target, float seconds, std::function<void(
   return World::Current().tweens().Delay(target, seconds).OnComplete(std::move(callback));
 }
 
-int Kill(const Object* target, bool complete) { return World::Current().tweens().Kill(target, complete); }
+int Kill(const Object* target, bool complete) {
+  return World::Current().tweens().Kill(target, complete);
+}
 
 }  // namespace Tweens
 }  // namespace engine

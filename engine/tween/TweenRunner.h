@@ -33,8 +33,9 @@ class TweenRunner {
 
   // Shakes a vector value around its start and lands exactly on it. `vibrato` is the number of swings,
   // `elasticity` (0..1) how far each swing goes back past the start.
-  TweenHandle Punch(const Object* target, std::function<Vector3()> getter, std::function<void(const Vector3&)> setter,
-                    Vector3 punch, float duration, int vibrato, float elasticity);
+  TweenHandle Punch(const Object* target, std::function<Vector3()> getter,
+                    std::function<void(const Vector3&)> setter, Vector3 punch, float duration, int vibrato,
+                    float elasticity);
 
   // A tween that only counts time and calls back, e.g. a delayed call.
   TweenHandle Delay(const Object* target, float seconds);
@@ -62,9 +63,10 @@ namespace Tweens {
 TweenHandle Move(Transform& transform, Vector3 to, float duration);
 TweenHandle LocalMove(Transform& transform, Vector3 to, float duration);
 TweenHandle Scale(Transform& transform, Vector3 to, float duration);
-TweenHandle PunchScale(Transform& transform, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1);
-TweenHandle Float(const Object* target, std::function<float()> getter, std::function<void(const float&)> setter,
-                  float to, float duration);
+TweenHandle PunchScale(Transform& transform, Vector3 punch, float duration, int vibrato = 10,
+                       float elasticity = 1);
+TweenHandle Float(const Object* target, std::function<float()> getter,
+                  std::function<void(const float&)> setter, float to, float duration);
 TweenHandle DelayedCall(const Object* target, float seconds, std::function<void()> callback);
 int Kill(const Object* target, bool complete = false);
 }  // namespace Tweens

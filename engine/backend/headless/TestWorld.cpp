@@ -1,9 +1,9 @@
 #include "engine/backend/headless/TestWorld.h"
 
+#include <unistd.h>
 #include <atomic>
 #include <stdexcept>
 #include <string>
-#include <unistd.h>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -42,7 +42,9 @@ void TestWorld::Frames(int count) {
   for (int i = 0; i < count; ++i) Frame();
 }
 
-void TestWorld::Seconds(double seconds) { Frames(clock_.FramesFor(seconds)); }
+void TestWorld::Seconds(double seconds) {
+  Frames(clock_.FramesFor(seconds));
+}
 
 SceneObject& TestWorld::Get(std::string_view path) const {
   SceneObject* found = Find(path);

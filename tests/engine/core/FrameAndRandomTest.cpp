@@ -43,8 +43,8 @@ TEST(FrameOrderTest, OneFrameRunsItsStepsInOrder) {
   watcher->StartRoutine(watcher->Loop());
   Tweens::DelayedCall(watcher, 0, [&] { journal.push_back("tween"); });
   test.Frame();
-  EXPECT_EQ(journal, (Journal{"input", "pointer", "update", "late pointer", "routine", "tween", "animation",
-                              "draw"}));
+  EXPECT_EQ(journal,
+            (Journal{"input", "pointer", "update", "late pointer", "routine", "tween", "animation", "draw"}));
   EXPECT_TRUE(Log::Contains("hook failed"));
   world.RemoveFrameHook(throwing);
 }

@@ -9,7 +9,8 @@
 class Recorder : public engine::Behaviour<Recorder> {
  public:
   Recorder() = default;
-  Recorder(std::vector<std::string>* journal_, std::string label_) : journal(journal_), label(std::move(label_)) {}
+  Recorder(std::vector<std::string>* journal_, std::string label_)
+      : journal(journal_), label(std::move(label_)) {}
 
   std::vector<std::string>* journal = nullptr;
   std::string label = "r";

@@ -118,7 +118,9 @@ TEST_F(TweenTest, OverlappingTweensOnOnePropertyRunInCreationOrder) {
 TEST_F(TweenTest, ScaledTweensStandStillAtTimeScaleZeroUnlessUnscaled) {
   Tweens::LocalMove(transform(), {10, 0, 0}, 0.5f);
   float value = 0;
-  Tweens::Float(object, [&] { return value; }, [&](const float& v) { value = v; }, 1, 0.5f).SetUpdate(true);
+  Tweens::Float(
+      object, [&] { return value; }, [&](const float& v) { value = v; }, 1, 0.5f)
+      .SetUpdate(true);
   Time::SetTimeScale(0);
   test.Seconds(1);
   EXPECT_EQ(transform().localPosition.x, 0);
