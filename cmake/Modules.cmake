@@ -7,7 +7,10 @@ function(halvane_engine_module name)
   add_library(engine_${name} STATIC ${sources})
   target_include_directories(engine_${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(engine_${name} PUBLIC ${ARG_DEPS})
-  set_property(GLOBAL APPEND PROPERTY HALVANE_ENGINE_MODULES engine_${name})
+  # Backends are not part of "engine": the game never sees them, the app and the tests pick one.
+  if(NOT CMAKE_CURRENT_SOURCE_DIR MATCHES "/engine/backend/")
+    set_property(GLOBAL APPEND PROPERTY HALVANE_ENGINE_MODULES engine_${name})
+  endif()
 endfunction()
 
 # halvane_test(<name> DIR <folder> DEPS targets...)
