@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/platform/PlatformService.h"
 
 namespace engine {
 namespace {
@@ -28,6 +29,7 @@ TestWorld::TestWorld(TestWorldOptions options) : clock_(options.step), dataFolde
   Random::ClearScript();
   Random::InitState(options.seed);
   world_ = std::make_unique<World>();
+  PlatformService::Of(*world_).headless()->SetPersistentDataPath(dataFolder_);
 }
 
 TestWorld::~TestWorld() {

@@ -17,7 +17,8 @@ struct TestWorldOptions {
 };
 
 // A headless world for tests and tools: manual clock, seeded random, an empty log and a temporary data
-// folder that is removed with it.
+// folder that is removed with it; the folder is also the headless platform's private data folder
+// (Application::persistentDataPath).
 class TestWorld {
  public:
   explicit TestWorld(TestWorldOptions options = {});
