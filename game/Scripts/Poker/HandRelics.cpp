@@ -1,0 +1,256 @@
+// The relics that act on the battle hand: start-of-round relics (their value and suit changes become the
+// cards' dealt values for the round) and every-evaluation relics (recomputed on every evaluation).
+
+#include <array>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "Scripts/Poker/CardValueRules.h"
+#include "Scripts/Poker/HandScoring.h"
+
+namespace {
+
+// The card of greatest value; the last in board order among equals.
+int HighestCard(const Board& cards) {
+  int highest = 0;
+  for (int i = 1; i < kHandSize; ++i) {
+    if (cards[i].value >= cards[highest].value) highest = i;
+  }
+  return highest;
+}
+
+// The card of least value; the last in board order among equals.
+int LowestCard(const Board& cards) {
+  int lowest = 0;
+  for (int i = 1; i < kHandSize; ++i) {
+    if (cards[i].value <= cards[lowest].value) lowest = i;
+  }
+  return lowest;
+}
+
+// Cards per suit, indexed by suit; Any and None are counted too but belong to no dealt suit.
+std::array<int, kCardSuitCount> CountSuits(const Board& cards) {
+  std::array<int, kCardSuitCount> counts{};
+  for (const HandCard& card : cards) {
+    const unsigned suit = static_cast<unsigned>(card.cardSuit);
+    if (suit < kCardSuitCount) ++counts[suit];
+  }
+  return counts;
+}
+
+int SuitsPresent(const Board& cards) {
+  const auto counts = CountSuits(cards);
+  int present = 0;
+  for (int suit = 0; suit < kDealtSuitCount; ++suit) present += counts[suit] > 0 ? 1 : 0;
+  return present;
+}
+
+// The first suit, looked at in the order Hearts, Clubs, Diamonds, Spades, whose count passes the test.
+template <typename Test>
+std::optional<CardSuit> FirstSuitWhere(const Board& cards, Test test) {
+  const auto counts = CountSuits(cards);
+  for (CardSuit suit : {CardSuit::Hearts, CardSuit::Clubs, CardSuit::Diamonds, CardSuit::Spades}) {
+    if (test(counts[static_cast<int>(suit)])) return suit;
+  }
+  return std::nullopt;
+}
+
+bool AnyCard(const Board& cards, auto test) {
+  for (const HandCard& card : cards) {
+    if (test(card)) return true;
+  }
+  return false;
+}
+
+void KeepValueForRound(HandCard& card) {
+  card.startValue = card.value;
+}
+
+}  // namespace
+
+void HandEvaluator::Fire(const Board& cards, int ownedIndex, const ScoringContext& context) const {
+  const TypeRelic relic = context.ownedRelics[ownedIndex];
+  if (context.log) {
+    context.log(TypeRelicName(relic));
+    context.log(FormatCards(cards));
+  }
+  if (context.firings) context.firings->push_back({ownedIndex, relic, RelicFiring::Kind::HandEffect});
+}
+
+void HandEvaluator::ApplyStartOfRoundRelic(Board& cards, int ownedIndex, const ScoringContext& context) {
+  const std::span<const TypeRelic> owned = context.ownedRelics;
+  RelicFirings* firings = context.firings;
+  bool fires = false;
+  switch (owned[ownedIndex]) {
+    case TypeRelic::add_1_To_246810:
+      for (HandCard& card : cards) {
+        if (card.value == 2 || card.value == 4 || card.value == 6 || card.value == 8 || card.value == 10) {
+          card.value += 1;
+          KeepValueForRound(card);
+          fires = true;
+        }
+      }
+      break;
+    case TypeRelic::add_1_toLess6:
+      for (HandCard& card : cards) {
+        if (card.value <= 5) {
+          card.value += 1;
+          KeepValueForRound(card);
+          fires = true;
+        }
+      }
+      break;
+    case TypeRelic::add_1_toHighest: {
+      HandCard& highest = cards[HighestCard(cards)];
+      IncreaseValue(highest, 1, owned, firings);
+      KeepValueForRound(highest);
+      fires = true;
+      break;
+    }
+    case TypeRelic::from_7_to_ace_if_less_7:
+      for (HandCard& card : cards) {
+        if (card.value <= 6) {
+          if (!context.random) throw std::logic_error("from_7_to_ace_if_less_7 needs a random source");
+          card.value = context.random(7, kAceValue + 1);
+          KeepValueForRound(card);
+          fires = true;
+        }
+      }
+      break;
+    case TypeRelic::less_become_highest: {
+      const int highest = HighestCard(cards);
+      HandCard& lowest = cards[LowestCard(cards)];
+      lowest.value = cards[highest].value;
+      KeepValueForRound(lowest);
+      fires = true;
+      break;
+    }
+    case TypeRelic::oneSuite_if_3_suites:
+      if (SuitsPresent(cards) >= 3) {
+        const CardSuit suit = cards[HighestCard(cards)].cardSuit;
+        for (HandCard& card : cards) card.cardSuit = card.startSuit = suit;
+        fires = true;
+      }
+      break;
+    case TypeRelic::black_more_red_less:
+      for (HandCard& card : cards) {
+        if (card.cardSuit == CardSuit::Clubs || card.cardSuit == CardSuit::Spades) {
+          IncreaseValue(card, 1, owned, firings);
+        } else {
+          DecreaseValue(card, 1, owned, firings);
+        }
+        KeepValueForRound(card);
+      }
+      fires = true;
+      break;
+    case TypeRelic::add_1_if_clubs:
+      for (HandCard& card : cards) {
+        if (card.cardSuit == CardSuit::Clubs) {
+          IncreaseValue(card, 1, owned, firings);
+          KeepValueForRound(card);
+          fires = true;
+        }
+      }
+      break;
+    case TypeRelic::add_x_if_less_10:
+      if (!AnyCard(cards, [](const HandCard& card) { return card.value >= 11; })) {
+        for (HandCard& card : cards) card.bonus.SetExtraValue(card.value, TypeRelic::add_x_if_less_10);
+        fires = true;
+      }
+      break;
+    default:
+      break;
+  }
+  if (fires) Fire(cards, ownedIndex, context);
+}
+
+void HandEvaluator::ApplyEveryEvaluationRelic(Board& cards, int ownedIndex, const ScoringContext& context) {
+  const TypeRelic relic = context.ownedRelics[ownedIndex];
+  bool fires = false;
+  switch (relic) {
+    case TypeRelic::no_flash_becomes_streetFlash:
+      if (IsFlush(cards, context) && !IsStraightFlush(cards, context)) {
+        for (int i = 0; i < kHandSize; ++i) cards[i].value = kLowestCardValue + i;
+        fires = true;
+      }
+      break;
+    case TypeRelic::add_1_per_relics:
+      for (HandCard& card : cards) card.bonus.SetExtraValue(context.storedSkillCount, relic);
+      fires = context.storedSkillCount >= 1;
+      break;
+    case TypeRelic::add_1_if_straight:
+      fires = IsStraight(cards, context);
+      for (HandCard& card : cards) card.bonus.SetExtraValue(fires ? card.value : 0, relic);
+      break;
+    case TypeRelic::replace_if_fullHouse:
+      fires = IsFullHouse(cards, context) && SortedValue(cards, 2) == SortedValue(cards, 4);
+      break;
+    case TypeRelic::add_5_if_hearts:
+      for (HandCard& card : cards) {
+        const bool hearts = card.cardSuit == CardSuit::Hearts;
+        card.bonus.SetExtraValue(hearts ? 5 : 0, relic);
+        fires = fires || hearts;
+      }
+      break;
+    case TypeRelic::add_x_if_king:
+      for (HandCard& card : cards) {
+        const bool king = card.value == 13;
+        card.bonus.SetExtraValue(king ? 13 : 0, relic);
+        fires = fires || king;
+      }
+      break;
+    case TypeRelic::add_x_if_ace_in_straight:
+      fires = AnyCard(cards, [](const HandCard& card) { return card.value == kAceValue; }) &&
+              IsStraight(cards, context);
+      for (HandCard& card : cards) {
+        if (!fires) {
+          card.bonus.SetExtraValue(0, relic);
+        } else if (card.value == kAceValue) {
+          card.bonus.SetExtraValue(kAceValue, relic);
+        }
+      }
+      break;
+    case TypeRelic::add_x_if_two_pair:
+      if (context.log) {
+        for (const HandCard& card : cards) context.log("VALUE " + std::to_string(card.value));
+      }
+      fires = IsTwoPair(cards, context) && !IsFullHouse(cards, context) && !IsFourOfKind(cards, context) &&
+              !IsFiveOfKind(cards, context);
+      extraMultipliers.SetExtraMultiplier(
+          fires ? multiplierResult[MultiplierIndexOf(DeckResult::TwoPair)] : 0.0f, relic);
+      break;
+    case TypeRelic::add_multiplicator_if_diamond_flash:
+      fires = IsFlush(cards, context) && cards[0].cardSuit == CardSuit::Diamonds;
+      extraMultipliers.SetExtraMultiplier(fires ? 1.5f : 0.0f, relic);
+      break;
+    case TypeRelic::add_2_if_3_oneSuite:
+      if (const auto suit = FirstSuitWhere(cards, [](int count) { return count == 3; })) {
+        for (HandCard& card : cards) {
+          // Raised once until the card is reset, however often the hand is evaluated in between.
+          if (card.cardSuit != *suit || card.raisedByThreeOfOneSuit) continue;
+          IncreaseValue(card, 2, context.ownedRelics, context.firings);
+          card.raisedByThreeOfOneSuit = true;
+        }
+        fires = true;
+      }
+      break;
+    case TypeRelic::setup_suite_if_need_1:
+      if (const auto suit = FirstSuitWhere(cards, [](int count) { return count >= 4; })) {
+        // Compared with the dealt suit, not the suit the dice left.
+        for (HandCard& card : cards) {
+          if (card.startSuit != *suit) card.cardSuit = *suit;
+        }
+        fires = true;
+      }
+      break;
+    case TypeRelic::add_2_if_4_suits:
+      fires = SuitsPresent(cards) == kDealtSuitCount;
+      extraMultipliers.SetExtraMultiplier(fires ? 2.0f : 0.0f, relic);
+      break;
+    default:
+      // become_spades_if_diffent_value has no effect.
+      break;
+  }
+  if (fires) Fire(cards, ownedIndex, context);
+}

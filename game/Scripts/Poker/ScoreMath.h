@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <string_view>
+
+// Nearest integer with halves away from zero (10.5 gives 11, -10.5 gives -11); NaN gives 0 and values
+// beyond int saturate.
+inline int RoundHalfAwayFromZero(float value) {
+  // Written out rather than std::round, which is a library call on the hand's hottest path.
+  if (!(std::fabs(value) < 2147483520.0f)) {  // beyond int, or NaN
+    if (std::isnan(value)) return 0;
+    return value > 0.0f ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+  }
+  const int whole = static_cast<int>(value);  // toward zero
+  // Exact: the fraction of a float is itself a float. Branch-free, as halves are common.
+  const float fraction = value - static_cast<float>(whole);
+  return whole + static_cast<int>(fraction >= 0.5f) - static_cast<int>(fraction <= -0.5f);
+}
+
+// A multiplier as the labels write it: its shortest decimal form (2 is "2", one and a half "1.5").
+std::string FormatMultiplier(float multiplier);
+
+// The hand label: the translated hand name, ": x" and the multiplier.
+std::string ResultLabel(std::string_view handName, float multiplier);
