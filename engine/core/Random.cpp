@@ -27,19 +27,19 @@ double UnitInterval() {
 
 int Random::Range(int min, int max) {
   auto& state = State();
+  if (max <= min) return min;  // an empty range has one answer and takes no draw
   if (!state.script.empty()) {
     auto draw = state.script.front();
     state.script.pop_front();
     int value =
         std::holds_alternative<int>(draw) ? std::get<int>(draw) : static_cast<int>(std::get<float>(draw));
-    if (max > min && (value < min || value >= max)) {
+    if (value < min || value >= max) {
       Log::Warning("scripted random draw " + std::to_string(value) + " is outside [" + std::to_string(min) +
                    ", " + std::to_string(max) + ")");
       value = value < min ? min : max - 1;
     }
     return value;
   }
-  if (max <= min) return min;
   const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(max) - min);
   return static_cast<int>(min +
                           static_cast<int64_t>((static_cast<uint64_t>(state.generator()) * span) >> 32));
