@@ -1,21 +1,71 @@
-// The desktop entry point. Until the game's scenes exist this boots an empty world, runs a few frames on
-// the real clock and says so.
-#include <chrono>
+// The desktop game: opens the SDL window, registers the scenes, loads scene 0 and runs the frame loop.
+#include <exception>
 #include <iostream>
-#include <thread>
+#include <string_view>
+#include <vector>
 
+#include "AppOptions.h"
+#include "AssetFolders.h"
+#include "engine/backend/sdl/Backend.h"
+#include "engine/backend/sdl/FontLocator.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/platform/ResourceLocator.h"
 
-int main() {
+#if HALVANE_HAS_GAME_SCENES
+#include "Scenes/GameScenes.h"
+#else
+#include "TitleScene.h"
+#endif
+
+namespace {
+
+int RunGame(const AppOptions& options) {
+  const AssetFolders assets = AssetFolders::FromBuild();
   engine::World world;
-  std::cout << "Halvane: the engine runs, but no scene is built yet.\n";
-  auto last = std::chrono::steady_clock::now();
-  for (int frame = 0; frame < 60; ++frame) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(16));
-    auto now = std::chrono::steady_clock::now();
-    world.Frame(std::chrono::duration<double>(now - last).count());
-    last = now;
+  engine::sdl::BackendOptions backendOptions;
+  backendOptions.window.fullscreen = options.fullscreen;
+  backendOptions.spriteFolders = assets.spriteFolders();
+  backendOptions.soundFolders = assets.soundFolders();
+  backendOptions.frameLimit = options.frames;
+  backendOptions.screenshot = options.screenshot;
+  engine::sdl::Backend backend(world, backendOptions);
+  if (options.dataDir) backend.platform().SetPersistentDataPath(*options.dataDir);
+  engine::ResourceLocator::Of(world).SetRoot(assets.icons());
+
+#if HALVANE_HAS_GAME_SCENES
+  RegisterGameScenes(world);
+#else
+  RegisterTitleScene(world);
+#endif
+  if (!world.HasScene(0)) {
+    std::cerr << "halvane: no scene 0 to start with\n";
+    return 1;
   }
-  std::cout << "Halvane: ran " << engine::Time::frameCount() << " empty frames.\n";
+  world.LoadSceneNow(0);
+  backend.Run();
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string_view> arguments(argv + 1, argv + argc);
+  const ParsedArguments parsed = ParseArguments(arguments);
+  if (!parsed.error.empty()) {
+    std::cerr << "halvane: " << parsed.error << "\n\n" << UsageText();
+    return 2;
+  }
+  if (parsed.options.help) {
+    std::cout << UsageText();
+    return 0;
+  }
+  try {
+    return RunGame(parsed.options);
+  } catch (const engine::sdl::FontMissingError& error) {
+    std::cerr << "halvane: " << error.what() << "\n";
+  } catch (const std::exception& error) {
+    std::cerr << "halvane: " << error.what() << "\n";
+  }
+  return 1;
 }

@@ -49,7 +49,7 @@ void ScoreRandomHands(benchmark::State& state, std::vector<TypeRelic> owned, boo
   std::size_t next = 0;
   for (auto _ : state) {
     const auto& deal = deals[next];
-    next = (next + 1) % deals.size();
+    if (++next == deals.size()) next = 0;
     for (int i = 0; i < kHandSize; ++i) {
       HandCard& card = board[i];
       card.value = card.startValue = deal[i].value;
