@@ -12,6 +12,9 @@
 #include <sstream>
 #include <string>
 
+#include "game/Scripts/DiceType.h"
+#include "game/Scripts/TypeRelic.h"
+
 namespace {
 
 struct IconLine {
@@ -80,69 +83,6 @@ TEST(AssetIconList, HasASpriteForEverythingTheGameShows) {
 
   const std::map<std::string, std::vector<std::string>> required{
       {"Cards", {"Hearts", "Diamonds", "Spades", "Clubs", "back"}},
-      {"Dice",
-       {"plus",
-        "minus",
-        "diamondsToSpades",
-        "diamondsToHearts",
-        "diamondsToClubs",
-        "spadesToHearts",
-        "spadesToDiamonds",
-        "spadesToClubs",
-        "heartsToSpades",
-        "heartsToDiamonds",
-        "heartsToClubs",
-        "clubsToDiamonds",
-        "clubsToSpades",
-        "clubsToHearts",
-        "suitDiamonds",
-        "suitSpades",
-        "suitHearts",
-        "suitClubs",
-        "plus3",
-        "minus3",
-        "suitDiamondsSpades",
-        "suitDiamondsHearts",
-        "suitDiamondsClubs",
-        "suitSpadesHearts",
-        "suitSpadesClubs",
-        "suitClubsHearts",
-        "valuePlusMinus3",
-        "suitAll",
-        "duplicateValue",
-        "none"}},
-      {"Relics",
-       {"mayBeAceAndTwo",
-        "firstChipZeroMana",
-        "firstRoundNotEnd",
-        "maxCountChips",
-        "maxCountMana",
-        "mayBeMoreAceAndLessTwo",
-        "canReloadChips",
-        "canReloadCards",
-        "add_1_To_246810",
-        "setup_suite_if_need_1",
-        "add_1_toLess6",
-        "add_2_if_3_oneSuite",
-        "oneSuite_if_3_suites",
-        "less_become_highest",
-        "become_spades_if_diffent_value",
-        "black_more_red_less",
-        "add_1_toHighest",
-        "add_x_if_king",
-        "add_1_if_clubs",
-        "add_5_if_hearts",
-        "add_multiplicator_if_diamond_flash",
-        "add_x_if_ace_in_straight",
-        "add_x_if_two_pair",
-        "replace_if_fullHouse",
-        "add_1_if_straight",
-        "no_flash_becomes_streetFlash",
-        "add_x_if_less_10",
-        "from_7_to_ace_if_less_7",
-        "add_2_if_4_suits",
-        "add_1_per_relics",
-        "same_cards_on_field"}},
       {"Items",
        {"cellEmpty", "item_poison", "item_cold", "item_curse", "item_shield", "item_life", "item_clean",
         "item_recharge", "item_extraMana", "item_healMoral", "item_fire", "item_light", "item_weak"}},
@@ -164,6 +104,13 @@ TEST(AssetIconList, HasASpriteForEverythingTheGameShows) {
     for (const std::string& name : names) {
       EXPECT_TRUE(sprites.contains(folder + "/" + name)) << "no sprite " << folder << "/" << name;
     }
+  }
+  // Every die and every relic the game knows has its picture, named as the game names the kind.
+  for (std::string_view name : kDiceTypeNames) {
+    EXPECT_TRUE(sprites.contains("Dice/" + std::string(name))) << "no sprite Dice/" << name;
+  }
+  for (std::string_view name : kTypeRelicNames) {
+    EXPECT_TRUE(sprites.contains("Relics/" + std::string(name))) << "no sprite Relics/" << name;
   }
   for (const char* suit : {"Hearts", "Diamonds", "Spades", "Clubs"}) {
     for (int value = 2; value <= 14; ++value) {
