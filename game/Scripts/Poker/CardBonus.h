@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <limits>
 
 #include "Scripts/TypeRelic.h"
 
@@ -13,21 +12,22 @@ class CardBonus {
   // A positive amount lists a relic that is not listed yet; 0 withdraws a listed relic's amount; every
   // other call changes nothing (a listed relic keeps its first amount).
   void SetExtraValue(int amount, TypeRelic relic) {
-    const int index = IndexOf(relic);
-    if (amount > 0 && index < 0) {
+    const bool listed = IsListed(relic);
+    if (amount > 0 && !listed) {
       Append(amount, relic);
-    } else if (amount == 0 && index >= 0) {
-      RemoveAt(index);
+    } else if (amount == 0 && listed) {
+      RemoveAt(IndexOf(relic));
     }
   }
   void ClearExtraValue() {
     count = 0;
     sum = 0;
+    extraValue = 0;
+    listedRelics = 0;
   }
 
-  int ExtraValue() const {
-    return sum > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(sum);
-  }
+  // The sum of the amounts, saturated at the largest int.
+  int ExtraValue() const { return extraValue; }
   int Count() const { return count; }
   TypeRelic RelicAt(int index) const { return static_cast<TypeRelic>(relics[index]); }
   int AmountAt(int index) const { return amounts[index]; }
@@ -38,6 +38,8 @@ class CardBonus {
   bool ShowsBadge() const { return ExtraValue() > 0; }
 
  private:
+  static std::uint32_t BitOf(TypeRelic relic) { return std::uint32_t{1} << static_cast<int>(relic); }
+  bool IsListed(TypeRelic relic) const { return IsKnownRelic(relic) && (listedRelics & BitOf(relic)) != 0; }
   int IndexOf(TypeRelic relic) const {
     if (!IsKnownRelic(relic)) return -1;
     for (int i = 0; i < count; ++i) {
@@ -53,6 +55,11 @@ class CardBonus {
   std::array<std::uint8_t, kTypeRelicCount> relics{};
   std::array<int, kTypeRelicCount> amounts{};
   int count = 0;
+  // One bit per listed relic, so most calls need not search the list.
+  std::uint32_t listedRelics = 0;
+  static_assert(kTypeRelicCount <= 32, "one bit per relic kind");
   // Kept wide: amounts come from stored counts, and their sum must not overflow.
   std::int64_t sum = 0;
+  // The saturated sum, kept with it: the hand reads it for every card it scores.
+  int extraValue = 0;
 };

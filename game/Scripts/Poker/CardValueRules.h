@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <span>
@@ -46,6 +47,26 @@ inline void DecreaseValue(HandCard& card, int amount, std::span<const TypeRelic>
                                                            : card_value_detail::SaturatedInt(result);
   } else {
     card_value_detail::SettleOutOfRange(card, result, kLowestCardValue, ownedRelics, firings);
+  }
+}
+
+// IncreaseValue(card, 1) when `raise`, else DecreaseValue(card, 1). The direction is looked up rather
+// than branched on: the relics take it from the suits, so it is as random as the hand.
+inline void StepValue(HandCard& card, bool raise, std::span<const TypeRelic> ownedRelics,
+                      RelicFirings* firings) {
+  struct Step {
+    int amount;
+    int end;  // the end of the values it moves towards
+  };
+  static constexpr std::array<Step, 2> kSteps = {{{-1, kLowestCardValue}, {1, kAceValue}}};
+  const Step step = kSteps[raise ? 1 : 0];
+  const std::int64_t result = static_cast<std::int64_t>(card.value) + step.amount;
+  // How far the result went beyond that end: positive only past it.
+  const std::int64_t overshoot = (result - step.end) * step.amount;
+  if (overshoot <= 0) {
+    card.value = static_cast<int>(result);
+  } else {
+    card_value_detail::SettleOutOfRange(card, result, step.end, ownedRelics, firings);
   }
 }
 

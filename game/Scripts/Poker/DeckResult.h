@@ -38,66 +38,39 @@ constexpr std::string_view DeckResultName(DeckResult result) {
 // The hand multipliers are authored in an order of their own, not the order of DeckResult.
 inline constexpr int kMultiplierCount = 12;
 
-// Index into the authored multiplier list; -1 for high card, which always multiplies by 1.
+// Index into the authored multiplier list by DeckResult; -1 for high card, which always multiplies by 1.
+inline constexpr std::array<int, kDeckResultCount> kMultiplierIndices = {
+    -1,  // None
+    0,   // Pair
+    1,   // TwoPair
+    2,   // ThreeOfKind
+    4,   // Flush
+    5,   // FullHouse
+    3,   // Straight
+    6,   // FourOfKind
+    8,   // HouseFlush
+    9,   // FiveOfKind
+    11,  // FiveFlush
+    7,   // StraightFlush
+    10,  // RoyalFlush
+};
+
+// Tables rather than switches here and below: the hand kinds come at random, and a jump through a
+// switch would be mispredicted as often.
 constexpr int MultiplierIndexOf(DeckResult result) {
-  switch (result) {
-    case DeckResult::Pair:
-      return 0;
-    case DeckResult::TwoPair:
-      return 1;
-    case DeckResult::ThreeOfKind:
-      return 2;
-    case DeckResult::Straight:
-      return 3;
-    case DeckResult::Flush:
-      return 4;
-    case DeckResult::FullHouse:
-      return 5;
-    case DeckResult::FourOfKind:
-      return 6;
-    case DeckResult::StraightFlush:
-      return 7;
-    case DeckResult::HouseFlush:
-      return 8;
-    case DeckResult::FiveOfKind:
-      return 9;
-    case DeckResult::RoyalFlush:
-      return 10;
-    case DeckResult::FiveFlush:
-      return 11;
-    default:
-      return -1;
-  }
+  return IsKnownDeckResult(result) ? kMultiplierIndices[static_cast<int>(result)] : -1;
 }
 
-// The localization key of the hand label; high card (None) has its own.
+// The localization keys of the hand labels in the order of DeckResult; high card (None) has its own.
+inline constexpr std::array<std::string_view, kDeckResultCount> kResultLabelKeys = {
+    "Localization.resultHighCard",    "Localization.resultPair",       "Localization.resultTwoPair",
+    "Localization.resultThreeOfKind", "Localization.resultFlush",      "Localization.resultFullHouse",
+    "Localization.resultStraight",    "Localization.resultFourOfKind", "Localization.resultFlushHouse",
+    "Localization.resultFiveOfKind",  "Localization.resultFlushFive",  "Localization.resultStraightFlush",
+    "Localization.resultRoyalFlush",
+};
+
+// The localization key of the hand label.
 constexpr std::string_view ResultLabelKey(DeckResult result) {
-  switch (result) {
-    case DeckResult::Pair:
-      return "Localization.resultPair";
-    case DeckResult::TwoPair:
-      return "Localization.resultTwoPair";
-    case DeckResult::ThreeOfKind:
-      return "Localization.resultThreeOfKind";
-    case DeckResult::Flush:
-      return "Localization.resultFlush";
-    case DeckResult::FullHouse:
-      return "Localization.resultFullHouse";
-    case DeckResult::Straight:
-      return "Localization.resultStraight";
-    case DeckResult::FourOfKind:
-      return "Localization.resultFourOfKind";
-    case DeckResult::HouseFlush:
-      return "Localization.resultFlushHouse";
-    case DeckResult::FiveOfKind:
-      return "Localization.resultFiveOfKind";
-    case DeckResult::FiveFlush:
-      return "Localization.resultFlushFive";
-    case DeckResult::StraightFlush:
-      return "Localization.resultStraightFlush";
-    case DeckResult::RoyalFlush:
-      return "Localization.resultRoyalFlush";
-    default:
-      return "Localization.resultHighCard";
-  }
+  return IsKnownDeckResult(result) ? kResultLabelKeys[static_cast<int>(result)] : kResultLabelKeys[0];
 }

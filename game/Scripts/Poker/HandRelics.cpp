@@ -2,6 +2,7 @@
 // cards' dealt values for the round) and every-evaluation relics (recomputed on every evaluation).
 
 #include <array>
+#include <bit>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -29,31 +30,42 @@ int LowestCard(const Board& cards) {
   return lowest;
 }
 
-// Cards per suit, indexed by suit; Any and None are counted too but belong to no dealt suit.
-std::array<int, kCardSuitCount> CountSuits(const Board& cards) {
-  std::array<int, kCardSuitCount> counts{};
+// Cards per dealt suit, indexed by suit; Any and None belong to no dealt suit.
+std::array<int, kDealtSuitCount> CountSuits(const Board& cards) {
+  std::array<int, kDealtSuitCount> counts{};
   for (const HandCard& card : cards) {
     const unsigned suit = static_cast<unsigned>(card.cardSuit);
-    if (suit < kCardSuitCount) ++counts[suit];
+    if (suit < kDealtSuitCount) ++counts[suit];
   }
   return counts;
 }
 
+// How many of the four dealt suits the cards show.
 int SuitsPresent(const Board& cards) {
-  const auto counts = CountSuits(cards);
-  int present = 0;
-  for (int suit = 0; suit < kDealtSuitCount; ++suit) present += counts[suit] > 0 ? 1 : 0;
-  return present;
+  unsigned present = 0;  // one bit per suit
+  for (const HandCard& card : cards) {
+    const unsigned suit = static_cast<unsigned>(card.cardSuit);
+    if (suit < kDealtSuitCount) present |= 1u << suit;
+  }
+  int count = 0;
+  for (int suit = 0; suit < kDealtSuitCount; ++suit) count += static_cast<int>((present >> suit) & 1u);
+  return count;
 }
 
 // The first suit, looked at in the order Hearts, Clubs, Diamonds, Spades, whose count passes the test.
 template <typename Test>
 std::optional<CardSuit> FirstSuitWhere(const Board& cards, Test test) {
+  static constexpr std::array<CardSuit, kDealtSuitCount> kOrder = {CardSuit::Hearts, CardSuit::Clubs,
+                                                                   CardSuit::Diamonds, CardSuit::Spades};
   const auto counts = CountSuits(cards);
-  for (CardSuit suit : {CardSuit::Hearts, CardSuit::Clubs, CardSuit::Diamonds, CardSuit::Spades}) {
-    if (test(counts[static_cast<int>(suit)])) return suit;
+  // Every suit is tested and the first passing one picked from the bits: which suit it is, is as random
+  // as the hand.
+  unsigned passing = 0;  // bit i: kOrder[i] passes
+  for (int i = 0; i < kDealtSuitCount; ++i) {
+    passing |= (test(counts[static_cast<int>(kOrder[i])]) ? 1u : 0u) << i;
   }
-  return std::nullopt;
+  if (passing == 0) return std::nullopt;
+  return kOrder[std::countr_zero(passing)];
 }
 
 bool AnyCard(const Board& cards, auto test) {
@@ -135,11 +147,8 @@ void HandEvaluator::ApplyStartOfRoundRelic(Board& cards, int ownedIndex, const S
       break;
     case TypeRelic::black_more_red_less:
       for (HandCard& card : cards) {
-        if (card.cardSuit == CardSuit::Clubs || card.cardSuit == CardSuit::Spades) {
-          IncreaseValue(card, 1, owned, firings);
-        } else {
-          DecreaseValue(card, 1, owned, firings);
-        }
+        const bool black = card.cardSuit == CardSuit::Clubs || card.cardSuit == CardSuit::Spades;
+        StepValue(card, black, owned, firings);
         KeepValueForRound(card);
       }
       fires = true;
@@ -170,7 +179,8 @@ void HandEvaluator::ApplyEveryEvaluationRelic(Board& cards, int ownedIndex, cons
   bool fires = false;
   switch (relic) {
     case TypeRelic::no_flash_becomes_streetFlash:
-      if (IsFlush(cards, context) && !IsStraightFlush(cards, context)) {
+      if (const SortedHand hand = Snapshot(cards);
+          TestFlush(hand, cards, context) && !TestStraightFlush(hand, cards, context)) {
         for (int i = 0; i < kHandSize; ++i) cards[i].value = kLowestCardValue + i;
         fires = true;
       }
@@ -190,14 +200,14 @@ void HandEvaluator::ApplyEveryEvaluationRelic(Board& cards, int ownedIndex, cons
       for (HandCard& card : cards) {
         const bool hearts = card.cardSuit == CardSuit::Hearts;
         card.bonus.SetExtraValue(hearts ? 5 : 0, relic);
-        fires = fires || hearts;
+        fires |= hearts;
       }
       break;
     case TypeRelic::add_x_if_king:
       for (HandCard& card : cards) {
         const bool king = card.value == 13;
         card.bonus.SetExtraValue(king ? 13 : 0, relic);
-        fires = fires || king;
+        fires |= king;
       }
       break;
     case TypeRelic::add_x_if_ace_in_straight:
@@ -215,8 +225,11 @@ void HandEvaluator::ApplyEveryEvaluationRelic(Board& cards, int ownedIndex, cons
       if (context.log) {
         for (const HandCard& card : cards) context.log("VALUE " + std::to_string(card.value));
       }
-      fires = IsTwoPair(cards, context) && !IsFullHouse(cards, context) && !IsFourOfKind(cards, context) &&
-              !IsFiveOfKind(cards, context);
+      {
+        const SortedHand hand = Snapshot(cards);
+        fires = TestTwoPair(hand, cards, context) && !TestFullHouse(hand, cards, context) &&
+                !TestFourOfKind(hand, cards, context) && !TestFiveOfKind(hand, cards, context);
+      }
       extraMultipliers.SetExtraMultiplier(
           fires ? multiplierResult[MultiplierIndexOf(DeckResult::TwoPair)] : 0.0f, relic);
       break;

@@ -21,6 +21,33 @@ constexpr std::array<bool, kHandSize> Positions(std::initializer_list<int> posit
   return used;
 }
 
+// The two row tests that look at all five cards. Each comparison is evaluated rather than
+// short-circuited: on random hands a chain of early exits is a chain of mispredicted branches.
+bool AllOneSuit(const std::array<CardSuit, kHandSize>& s) {
+  return (s[1] == s[0]) & (s[2] == s[0]) & (s[3] == s[0]) & (s[4] == s[0]);
+}
+
+// Each value one below the one before, or the wheel A 5 4 3 2.
+bool RunsOn(const std::array<int, kHandSize>& v) {
+  const std::int64_t top = v[0];
+  const bool run = (top == v[1] + std::int64_t{1}) & (top == v[2] + std::int64_t{2}) &
+                   (top == v[3] + std::int64_t{3}) & (top == v[4] + std::int64_t{4});
+  const bool wheel = (v[0] == kAceValue) & (v[1] == 5) & (v[2] == 4) & (v[3] == 3) & (v[4] == 2);
+  return run | wheel;
+}
+
+}  // namespace
+
+// Bit i is set when sorted positions i and i + 1 hold the same value, among the counted cards.
+unsigned HandEvaluator::EqualNeighbours(const SortedHand& hand) {
+  const auto& v = hand.values;
+  unsigned equal = 0;
+  for (int i = 0; i + 1 < kHandSize; ++i) equal |= (v[i] == v[i + 1] ? 1u : 0u) << i;
+  return equal & (hand.n > 1 ? (1u << (hand.n - 1)) - 1 : 0u);
+}
+
+namespace {
+
 void LogResult(const ScoringContext& context, std::string_view test, bool result) {
   std::string line(test);
   line += result ? "True" : "False";
@@ -28,6 +55,13 @@ void LogResult(const ScoringContext& context, std::string_view test, bool result
 }
 
 }  // namespace
+
+HandEvaluator::HandEvaluator(const HandMultipliers& multiplierResult) : multiplierResult(multiplierResult) {
+  for (int kind = 0; kind < kDeckResultCount; ++kind) {
+    const int index = MultiplierIndexOf(static_cast<DeckResult>(kind));
+    multiplierOfKind[kind] = index < 0 ? 1.0f : multiplierResult[index];
+  }
+}
 
 bool HandResult::ScoresOnBoard(int boardIndex) const {
   for (int i = 0; i < sortedCount; ++i) {
@@ -72,15 +106,29 @@ void HandEvaluator::SortHand(const Board& cards) {
   exchange(k1, k4);
   exchange(k1, k3);
   exchange(k1, k2);
-  // Built in locals: byte stores into the result could alias the cards and force reloads.
-  std::array<std::uint8_t, kHandSize> order{};
-  int counted = 0;
-  for (std::int64_t sortedKey : {k0, k1, k2, k3, k4}) {
-    const int index = kHandSize - static_cast<int>(sortedKey & 7);
-    order[counted] = static_cast<std::uint8_t>(index);
-    counted += cards[index].isCanUseInResult ? 1 : 0;
+  // Which board positions count, read before any byte of the result is written (a byte store may alias
+  // the cards and would force them to be read again).
+  unsigned counting = 0;
+  for (int i = 0; i < kHandSize; ++i) counting |= (cards[i].isCanUseInResult ? 1u : 0u) << i;
+  const std::array<std::int64_t, kHandSize> sortedKeys = {k0, k1, k2, k3, k4};
+  const auto boardIndex = [&sortedKeys](int position) {
+    return static_cast<std::uint8_t>(kHandSize - static_cast<int>(sortedKeys[position] & 7));
+  };
+  if (counting == (1u << kHandSize) - 1) {
+    // Every card counts, as almost always.
+    for (int position = 0; position < kHandSize; ++position)
+      result.deckCardsSort[position] = boardIndex(position);
+    result.sortedCount = kHandSize;
+    return;
   }
-  result.deckCardsSort = order;
+  // The counted cards are packed to the front: a card that does not count is overwritten by the next.
+  result.deckCardsSort = {};
+  int counted = 0;
+  for (int position = 0; position < kHandSize; ++position) {
+    const std::uint8_t index = boardIndex(position);
+    result.deckCardsSort[counted] = index;
+    counted += static_cast<int>((counting >> index) & 1u);
+  }
   result.sortedCount = counted;
 }
 
@@ -117,6 +165,17 @@ void HandEvaluator::EvaluateHand(const Board& cards, const ScoringContext& conte
     ComputeRoundValues(cards, context);
     return;
   }
+  const SortedHand hand = Snapshot(cards);
+  if (!context.log) {
+    // With nobody reading the diagnostic lines, the tests that fail leave no trace (their marks are
+    // replaced by the winner's before any number is computed), so only the winner is worked out.
+    const Verdict verdict = Classify(hand);
+    Win(verdict.kind);
+    result.deckResult = verdict.kind;
+    result.useCards = verdict.used;
+    ComputeRoundValues(cards, context);
+    return;
+  }
   // Nothing changes the cards while the hand is evaluated, so the many marks the tests set on the way
   // are computed into round numbers once, for the final marks.
   struct DeferRoundValues {
@@ -126,74 +185,58 @@ void HandEvaluator::EvaluateHand(const Board& cards, const ScoringContext& conte
   };
   {
     DeferRoundValues defer(*this);
-    const SortedHand hand = Snapshot(cards);
     EvaluateSorted(hand, cards, context);
   }
   ComputeRoundValues(cards, context);
 }
 
 HandEvaluator::Verdict HandEvaluator::Classify(const SortedHand& hand) {
-  const int n = hand.n;
+  // Which neighbours are equal names every hand made of equal values, and its scoring positions. The
+  // table gives the row the tests reach first (a full house before a three, the lowest three first, two
+  // pairs in the order of the two-pair test, the highest pair first).
+  static constexpr std::array<Verdict, 16> kByEqualNeighbours = {{
+      {DeckResult::None, Positions(0, 0)},             // a b c d e
+      {DeckResult::Pair, Positions(0, 1)},             // a a c d e
+      {DeckResult::Pair, Positions(1, 2)},             // a b b d e
+      {DeckResult::ThreeOfKind, Positions(0, 2)},      // a a a d e
+      {DeckResult::Pair, Positions(2, 3)},             // a b c c e
+      {DeckResult::TwoPair, Positions(0, 3)},          // a a c c e
+      {DeckResult::ThreeOfKind, Positions(1, 3)},      // a b b b e
+      {DeckResult::FourOfKind, Positions(0, 3)},       // a a a a e
+      {DeckResult::Pair, Positions(3, 4)},             // a b c d d
+      {DeckResult::TwoPair, Positions({0, 1, 3, 4})},  // a a c d d
+      {DeckResult::TwoPair, Positions(1, 4)},          // a b b d d
+      {DeckResult::FullHouse, kAllFive},               // a a a d d
+      {DeckResult::ThreeOfKind, Positions(2, 4)},      // a b c c c
+      {DeckResult::FullHouse, kAllFive},               // a a c c c
+      {DeckResult::FourOfKind, Positions(1, 4)},       // a b b b b
+      {DeckResult::FiveOfKind, kAllFive},              // a a a a a
+  }};
+  const Verdict byValues = kByEqualNeighbours[EqualNeighbours(hand)];
   const auto& v = hand.values;
-  const auto& s = hand.suits;
-  const bool five = n == kHandSize;
-  const bool flush = five && s[1] == s[0] && s[2] == s[0] && s[3] == s[0] && s[4] == s[0];
-  const bool straight =
-      five && ((v[0] == v[1] + 1 && v[0] == v[2] + 2 && v[0] == v[3] + 3 && v[0] == v[4] + 4) ||
-               (v[0] == kAceValue && v[1] == 5 && v[2] == 4 && v[3] == 3 && v[4] == 2));
-  const bool allEqual = five && v[1] == v[0] && v[2] == v[0] && v[3] == v[0] && v[4] == v[0];
-  const bool fullHouse = five && ((v[0] == v[1] && v[1] == v[2] && v[3] == v[4]) ||
-                                  (v[0] == v[1] && v[2] == v[3] && v[3] == v[4]));
-  if (flush && allEqual) return {DeckResult::FiveFlush, kAllFive};
-  if (v[0] == kAceValue && flush && straight) return {DeckResult::RoyalFlush, kAllFive};
-  if (allEqual) return {DeckResult::FiveOfKind, kAllFive};
-  if (fullHouse && flush) return {DeckResult::HouseFlush, kAllFive};
-  if (straight && flush) return {DeckResult::StraightFlush, kAllFive};
-  if (n >= 4 && v[0] == v[1] && v[0] == v[2] && v[0] == v[3])
-    return {DeckResult::FourOfKind, Positions(0, 3)};
-  if (five && v[1] == v[2] && v[1] == v[3] && v[1] == v[4]) return {DeckResult::FourOfKind, Positions(1, 4)};
-  if (fullHouse) return {DeckResult::FullHouse, kAllFive};
-  if (flush) return {DeckResult::Flush, kAllFive};
-  if (straight) return {DeckResult::Straight, kAllFive};
-  for (int first = n - 3; first >= 0; --first) {
-    if (v[first] == v[first + 1] && v[first] == v[first + 2]) {
-      return {DeckResult::ThreeOfKind, Positions(first, first + 2)};
-    }
+  // Flushes and straights take all five cards.
+  if (hand.n != kHandSize) return byValues;
+  const bool flush = AllOneSuit(hand.suits);
+  if (RunsOn(v)) {
+    if (!flush) return {DeckResult::Straight, kAllFive};
+    // An ace on top makes it royal, the suited wheel included.
+    return {v[0] == kAceValue ? DeckResult::RoyalFlush : DeckResult::StraightFlush, kAllFive};
   }
-  if (five) {
-    if (v[1] == v[2] && v[3] == v[4]) return {DeckResult::TwoPair, Positions(1, 4)};
-    if (v[0] == v[1] && v[3] == v[4]) return {DeckResult::TwoPair, Positions({0, 1, 3, 4})};
-    if (v[0] == v[1] && v[2] == v[3]) return {DeckResult::TwoPair, Positions(0, 3)};
-  } else if (n == 4 && v[0] == v[1] && v[2] == v[3]) {
-    return {DeckResult::TwoPair, Positions(0, 3)};
+  if (!flush) return byValues;
+  switch (byValues.kind) {
+    case DeckResult::FiveOfKind:
+      return {DeckResult::FiveFlush, kAllFive};
+    case DeckResult::FullHouse:
+      return {DeckResult::HouseFlush, kAllFive};
+    case DeckResult::FourOfKind:
+      return byValues;
+    default:
+      return {DeckResult::Flush, kAllFive};
   }
-  if (n == 3) {
-    if (v[1] == v[2]) return {DeckResult::Pair, Positions(1, 2)};
-    if (v[0] == v[1]) return {DeckResult::Pair, Positions(0, 1)};
-  } else {
-    for (int first = 0; first + 1 < n; ++first) {
-      if (v[first] == v[first + 1]) return {DeckResult::Pair, Positions(first, first + 1)};
-    }
-  }
-  return {DeckResult::None, Positions(0, 0)};
 }
 
 void HandEvaluator::EvaluateSorted(const SortedHand& hand, const Board& cards,
                                    const ScoringContext& context) {
-  if (!context.log) {
-    // With nobody reading the diagnostic lines, the tests that fail leave no trace (their marks are
-    // replaced by the winner's before any number is computed), so only the winner is worked out.
-    const Verdict verdict = Classify(hand);
-    if (verdict.kind == DeckResult::None) {
-      result.currentMultiplier = 1.0f;
-      result.resultLabelKey = ResultLabelKey(DeckResult::None);
-    } else {
-      Win(verdict.kind);
-    }
-    result.deckResult = verdict.kind;
-    SetUsedCards(cards, verdict.used, context);
-    return;
-  }
   if (TestFiveFlush(hand, cards, context)) {
     Win(DeckResult::FiveFlush);
   } else if (TestRoyalFlush(hand, cards, context)) {
@@ -238,8 +281,7 @@ void HandEvaluator::EvaluateSorted(const SortedHand& hand, const Board& cards,
 }
 
 void HandEvaluator::Win(DeckResult kind) {
-  const int index = MultiplierIndexOf(kind);
-  result.currentMultiplier = index < 0 ? 1.0f : multiplierResult[index];
+  result.currentMultiplier = multiplierOfKind[static_cast<int>(kind)];
   result.resultLabelKey = ResultLabelKey(kind);
 }
 
@@ -248,17 +290,6 @@ bool HandEvaluator::Succeed(const Board& cards, DeckResult kind, std::array<bool
   result.deckResult = kind;
   SetUsedCards(cards, used, context);
   return true;
-}
-
-HandEvaluator::SortedHand HandEvaluator::Snapshot(const Board& cards) const {
-  SortedHand hand;
-  hand.n = result.sortedCount;
-  for (int i = 0; i < hand.n; ++i) {
-    const HandCard& card = cards[result.deckCardsSort[i]];
-    hand.values[i] = card.value;
-    hand.suits[i] = card.cardSuit;
-  }
-  return hand;
 }
 
 int HandEvaluator::SortedValue(const Board& cards, int position) const {
@@ -361,17 +392,12 @@ bool HandEvaluator::TestFullHouse(const SortedHand& hand, const Board& cards, co
 }
 
 bool HandEvaluator::TestFlush(const SortedHand& hand, const Board& cards, const ScoringContext& context) {
-  const auto& s = hand.suits;
-  if (hand.n != kHandSize || s[1] != s[0] || s[2] != s[0] || s[3] != s[0] || s[4] != s[0]) return false;
+  if (hand.n != kHandSize || !AllOneSuit(hand.suits)) return false;
   return Succeed(cards, DeckResult::Flush, kAllFive, context);
 }
 
 bool HandEvaluator::TestStraight(const SortedHand& hand, const Board& cards, const ScoringContext& context) {
-  if (hand.n != kHandSize) return false;
-  const auto& v = hand.values;
-  const bool run = v[0] == v[1] + 1 && v[0] == v[2] + 2 && v[0] == v[3] + 3 && v[0] == v[4] + 4;
-  const bool wheel = v[0] == kAceValue && v[1] == 5 && v[2] == 4 && v[3] == 3 && v[4] == 2;
-  if (!run && !wheel) return false;
+  if (hand.n != kHandSize || !RunsOn(hand.values)) return false;
   return Succeed(cards, DeckResult::Straight, kAllFive, context);
 }
 
@@ -389,26 +415,28 @@ bool HandEvaluator::TestThreeOfKind(const SortedHand& hand, const Board& cards,
 
 bool HandEvaluator::TestTwoPair(const SortedHand& hand, const Board& cards, const ScoringContext& context) {
   const int n = hand.n;
-  const auto& v = hand.values;
   if ((n == 4 || n == 5) && context.log) context.log("Sort card " + std::to_string(n));
+  // Each type is a pair of equal neighbours (see EqualNeighbours).
+  const unsigned equal = EqualNeighbours(hand);
+  const auto both = [equal](unsigned pairs) { return (equal & pairs) == pairs; };
   std::array<bool, kHandSize> used{};
   bool found = false;
   if (n == kHandSize) {
     int type = 0;
-    if (v[1] == v[2] && v[3] == v[4]) {
+    if (both(0b1010u)) {  // v1 = v2, v3 = v4
       type = 1;
       used = Positions(1, 4);
-    } else if (v[0] == v[1] && v[3] == v[4]) {
+    } else if (both(0b1001u)) {  // v0 = v1, v3 = v4
       type = 2;
       used = Positions({0, 1, 3, 4});
-    } else if (v[0] == v[1] && v[2] == v[3]) {
+    } else if (both(0b0101u)) {  // v0 = v1, v2 = v3
       type = 3;
       used = Positions(0, 3);
     }
     found = type != 0;
     if (found && context.log) context.log("Type " + std::to_string(type));
   } else if (n == 4) {
-    found = v[0] == v[1] && v[2] == v[3];
+    found = both(0b0101u);  // v0 = v1, v2 = v3
     used = Positions(0, 3);
   }
   if (context.log) LogResult(context, "TwoPair ", found);
@@ -440,20 +468,29 @@ void HandEvaluator::SetUsedCards(const Board& cards, std::array<bool, kHandSize>
 
 void HandEvaluator::ComputeRoundValues(const Board& cards, const ScoringContext& context) {
   ++result.roundValuesComputations;
+  // The board positions that score: the marked ones among the counted sorted positions.
   const auto& used = result.useCards;
-  if (!(used[0] | used[1] | used[2] | used[3] | used[4])) {
+  unsigned scoring = 0;
+  if (used[0] | used[1] | used[2] | used[3] | used[4]) {
+    for (int i = 0; i < kHandSize; ++i) {
+      const bool scores = i < result.sortedCount && used[i];
+      scoring |= (scores ? 1u : 0u) << result.deckCardsSort[i];
+    }
+  }
+  if (scoring == 0) {
     result.roundHeal = result.roundArmor = result.roundMagic = result.roundAttack = 0;
     return;
   }
-  // Sums by suit in the order Hearts, Diamonds, Spades, Clubs, Any, None; the last two add to nothing.
-  std::array<std::int64_t, kCardSuitCount> sums{};
-  // A fixed count of five and no branch on the mark: which cards score is as random as the hands.
+  // Sums by suit in the order Hearts, Diamonds, Spades, Clubs; Any and None add to nothing. Summed in
+  // board order, which gives the same sums and reads the cards without going through the sort.
+  std::array<std::int64_t, kDealtSuitCount> sums{};
   for (int i = 0; i < kHandSize; ++i) {
-    const HandCard& card = cards[result.deckCardsSort[i]];
-    const bool scores = i < result.sortedCount && used[i];
+    const HandCard& card = cards[i];
     const unsigned suit = static_cast<unsigned>(card.cardSuit);
+    if (suit >= kDealtSuitCount) continue;
     const std::int64_t points = static_cast<std::int64_t>(card.value) + card.bonus.ExtraValue();
-    if (suit < kCardSuitCount) sums[suit] += scores ? points : 0;
+    // Multiplied by the mark rather than branched on: which cards score is as random as the hands.
+    sums[suit] += points * static_cast<std::int64_t>((scoring >> i) & 1u);
   }
   // Single precision throughout: 1.15 x 10 is 11.5 here and rounds to 12.
   const float multiplier = result.currentMultiplier + extraMultipliers.ExtraMultiplicator();

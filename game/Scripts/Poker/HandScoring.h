@@ -64,7 +64,7 @@ struct HandResult {
 // the only step that changes them.
 class HandEvaluator {
  public:
-  explicit HandEvaluator(const HandMultipliers& multiplierResult) : multiplierResult(multiplierResult) {}
+  explicit HandEvaluator(const HandMultipliers& multiplierResult);
 
   // The whole evaluation at once: the five steps of the game's evaluation routine in order.
   void Score(Board& cards, bool isStartRound, const ScoringContext& context);
@@ -111,14 +111,26 @@ class HandEvaluator {
   const HandMultipliers& MultiplierResult() const { return multiplierResult; }
 
  private:
-  // The counted cards' values and suits in sorted order, read once for a run of tests.
+  // The cards' values and suits in sorted order, read once for a run of tests; the first n are counted.
   struct SortedHand {
     int n = 0;
     std::array<int, kHandSize> values{};
     std::array<CardSuit, kHandSize> suits{};
   };
-  SortedHand Snapshot(const Board& cards) const;
+  // Inline: every test reads one.
+  SortedHand Snapshot(const Board& cards) const {
+    SortedHand hand;
+    hand.n = result.sortedCount;
+    // All five are read, a fixed count the compiler unrolls; the tests look at the first n alone.
+    for (int i = 0; i < kHandSize; ++i) {
+      const HandCard& card = cards[result.deckCardsSort[i]];
+      hand.values[i] = card.value;
+      hand.suits[i] = card.cardSuit;
+    }
+    return hand;
+  }
   int SortedValue(const Board& cards, int position) const;
+  static unsigned EqualNeighbours(const SortedHand& hand);
 
   // The winning row of the table for a sorted hand, and its scoring positions.
   struct Verdict {
@@ -126,6 +138,7 @@ class HandEvaluator {
     std::array<bool, kHandSize> used;
   };
   static Verdict Classify(const SortedHand& hand);
+  // The tests one by one in the table's order, each logging its result.
   void EvaluateSorted(const SortedHand& hand, const Board& cards, const ScoringContext& context);
   bool TestFiveFlush(const SortedHand& hand, const Board& cards, const ScoringContext& context);
   bool TestRoyalFlush(const SortedHand& hand, const Board& cards, const ScoringContext& context);
@@ -151,6 +164,8 @@ class HandEvaluator {
   void Fire(const Board& cards, int ownedIndex, const ScoringContext& context) const;
 
   HandMultipliers multiplierResult;
+  // The same by DeckResult, high card x1: looked up for every hand won.
+  std::array<float, kDeckResultCount> multiplierOfKind{};
   MultiplierBonus extraMultipliers;
   HandResult result;
   // While the hand is evaluated, marks are set without computing the numbers each time.

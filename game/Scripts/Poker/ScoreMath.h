@@ -13,10 +13,10 @@ inline int RoundHalfAwayFromZero(float value) {
     if (std::isnan(value)) return 0;
     return value > 0.0f ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
   }
-  const int whole = static_cast<int>(value);  // toward zero
-  // Exact: the fraction of a float is itself a float. Branch-free, as halves are common.
-  const float fraction = value - static_cast<float>(whole);
-  return whole + static_cast<int>(fraction >= 0.5f) - static_cast<int>(fraction <= -0.5f);
+  // In double the half is added exactly (a float has 24 significant bits), so truncating toward zero
+  // then rounds halves away from it. Branch-free, as halves are common.
+  const double widened = value;
+  return static_cast<int>(widened + std::copysign(0.5, widened));
 }
 
 // A multiplier as the labels write it: its shortest decimal form (2 is "2", one and a half "1.5").
