@@ -36,18 +36,6 @@ bool RunsOn(const std::array<int, kHandSize>& v) {
   return run | wheel;
 }
 
-}  // namespace
-
-// Bit i is set when sorted positions i and i + 1 hold the same value, among the counted cards.
-unsigned HandEvaluator::EqualNeighbours(const SortedHand& hand) {
-  const auto& v = hand.values;
-  unsigned equal = 0;
-  for (int i = 0; i + 1 < kHandSize; ++i) equal |= (v[i] == v[i + 1] ? 1u : 0u) << i;
-  return equal & (hand.n > 1 ? (1u << (hand.n - 1)) - 1 : 0u);
-}
-
-namespace {
-
 void LogResult(const ScoringContext& context, std::string_view test, bool result) {
   std::string line(test);
   line += result ? "True" : "False";
@@ -61,6 +49,14 @@ HandEvaluator::HandEvaluator(const HandMultipliers& multiplierResult) : multipli
     const int index = MultiplierIndexOf(static_cast<DeckResult>(kind));
     multiplierOfKind[kind] = index < 0 ? 1.0f : multiplierResult[index];
   }
+}
+
+// Bit i is set when sorted positions i and i + 1 hold the same value, among the counted cards.
+unsigned HandEvaluator::EqualNeighbours(const SortedHand& hand) {
+  const auto& v = hand.values;
+  unsigned equal = 0;
+  for (int i = 0; i + 1 < kHandSize; ++i) equal |= (v[i] == v[i + 1] ? 1u : 0u) << i;
+  return equal & (hand.n > 1 ? (1u << (hand.n - 1)) - 1 : 0u);
 }
 
 bool HandResult::ScoresOnBoard(int boardIndex) const {
