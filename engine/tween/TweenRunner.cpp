@@ -142,6 +142,10 @@ void TweenRunner::Update() {
 
 namespace Tweens {
 
+TweenRunner& CurrentRunner() {
+  return World::Current().tweens();
+}
+
 TweenHandle Move(Transform& transform, Vector3 to, float duration) {
   Transform* t = &transform;
   return World::Current().tweens().To<Vector3>(
@@ -149,15 +153,11 @@ TweenHandle Move(Transform& transform, Vector3 to, float duration) {
 }
 
 TweenHandle LocalMove(Transform& transform, Vector3 to, float duration) {
-  Transform* t = &transform;
-  return World::Current().tweens().To<Vector3>(
-      t, [t] { return t->localPosition; }, [t](const Vector3& v) { t->localPosition = v; }, to, duration);
+  return FieldTo(&transform, transform.localPosition, to, duration);
 }
 
 TweenHandle Scale(Transform& transform, Vector3 to, float duration) {
-  Transform* t = &transform;
-  return World::Current().tweens().To<Vector3>(
-      t, [t] { return t->localScale; }, [t](const Vector3& v) { t->localScale = v; }, to, duration);
+  return FieldTo(&transform, transform.localScale, to, duration);
 }
 
 TweenHandle PunchScale(Transform& transform, Vector3 punch, float duration, int vibrato, float elasticity) {

@@ -60,6 +60,18 @@ float PunchCurve(float progress, int vibrato, float elasticity);
 
 // The game's spelling of the common transform tweens, on the current world's runner.
 namespace Tweens {
+// The current world's runner.
+TweenRunner& CurrentRunner();
+
+// Tweens a plain field of the target object; the field lives and dies with its target, whose destruction ends
+// the tween before the field could be touched.
+template <typename T>
+TweenHandle FieldTo(const Object* target, T& field, T to, float duration) {
+  T* value = &field;
+  return CurrentRunner().To<T>(
+      target, [value] { return *value; }, [value](const T& v) { *value = v; }, to, duration);
+}
+
 TweenHandle Move(Transform& transform, Vector3 to, float duration);
 TweenHandle LocalMove(Transform& transform, Vector3 to, float duration);
 TweenHandle Scale(Transform& transform, Vector3 to, float duration);
