@@ -160,40 +160,34 @@ void Enemy::PlayHeroSound(const engine::AudioClipPtr& clip) const {
 
 // --- statuses ---
 
-void Enemy::AddPoison(int n) {
-  Show(particlesPoison, true);
-  countPoison += n;
+void Enemy::AddStatus(const engine::Ref<engine::SceneObject>& particles, int& counter, int n) {
+  Show(particles, true);
+  counter += n;
   RefreshStatuses();
+}
+
+void Enemy::AddPoison(int n) {
+  AddStatus(particlesPoison, countPoison, n);
 }
 
 void Enemy::AddCold(int n) {
-  Show(particlesStun, true);
-  countCold += n;
-  RefreshStatuses();
+  AddStatus(particlesStun, countCold, n);
 }
 
 void Enemy::AddCurse(int n) {
-  Show(particlesCurse, true);
-  countCurse += n;
-  RefreshStatuses();
+  AddStatus(particlesCurse, countCurse, n);
 }
 
 void Enemy::AddFire(int n) {
-  Show(particlesFire, true);
-  countFire += n;
-  RefreshStatuses();
+  AddStatus(particlesFire, countFire, n);
 }
 
 void Enemy::AddWeak(int n) {
-  Show(particlesWeak, true);
-  countWeak += n;
-  RefreshStatuses();
+  AddStatus(particlesWeak, countWeak, n);
 }
 
 void Enemy::AddLightning(int n) {
-  Show(particlesLightning, true);
-  countLight += n;
-  RefreshStatuses();
+  AddStatus(particlesLightning, countLight, n);
 }
 
 void Enemy::AddShield(int n) {

@@ -290,6 +290,8 @@ class Enemy : public engine::Behaviour<Enemy> {
   void TweenMoraleBack();
   void Punch(const engine::Ref<engine::SceneObject>& group, int child);
   static void Show(const engine::Ref<engine::SceneObject>& object, bool shown);
+  // Shows the status's particles, adds to its counter and redraws the status bar.
+  void AddStatus(const engine::Ref<engine::SceneObject>& particles, int& counter, int n);
   float LifeRatio() const;
   float MoraleRatio() const;
 };

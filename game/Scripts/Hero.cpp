@@ -155,22 +155,22 @@ void Hero::ShowParticles(const Ref<engine::SceneObject>& particles) {
   SetShown(particles, true);
 }
 
-void Hero::AddPoison(int n) {
-  ShowParticles(particlesPoison);
-  countPoison += n;
+void Hero::AddStatus(const engine::Ref<engine::SceneObject>& particles, int& counter, int n) {
+  ShowParticles(particles);
+  counter += n;
   RefreshStatuses();
+}
+
+void Hero::AddPoison(int n) {
+  AddStatus(particlesPoison, countPoison, n);
 }
 
 void Hero::AddCold(int n) {
-  ShowParticles(particlesStun);
-  countCold += n;
-  RefreshStatuses();
+  AddStatus(particlesStun, countCold, n);
 }
 
 void Hero::AddCurse(int n) {
-  ShowParticles(particlesCurse);
-  countCurse += n;
-  RefreshStatuses();
+  AddStatus(particlesCurse, countCurse, n);
 }
 
 void Hero::AddShield(int n) {
@@ -179,21 +179,15 @@ void Hero::AddShield(int n) {
 }
 
 void Hero::AddFire(int n) {
-  ShowParticles(particlesFire);
-  countFire += n;
-  RefreshStatuses();
+  AddStatus(particlesFire, countFire, n);
 }
 
 void Hero::AddWeak(int n) {
-  ShowParticles(particlesWeak);
-  countWeak += n;
-  RefreshStatuses();
+  AddStatus(particlesWeak, countWeak, n);
 }
 
 void Hero::AddLightning(int n) {
-  ShowParticles(particlesLightning);
-  countLight += n;
-  RefreshStatuses();
+  AddStatus(particlesLightning, countLight, n);
 }
 
 void Hero::CleanDebuffs() {

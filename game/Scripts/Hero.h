@@ -235,6 +235,8 @@ class Hero : public engine::Behaviour<Hero> {
   void ChooseSubClass();
   void SetUpInventory();
   void ShowParticles(const engine::Ref<engine::SceneObject>& particles);
+  // Shows the status's particles, adds to its counter and redraws the status bar.
+  void AddStatus(const engine::Ref<engine::SceneObject>& particles, int& counter, int n);
   void PunchScale(const engine::Ref<engine::SceneObject>& target);
   void PlayRandomClip(const std::vector<engine::AudioClipPtr>& clips);
   void PlayClip(const engine::AudioClipPtr& clip);
