@@ -20,6 +20,8 @@ const char* PointerEventName(PointerEventType type) {
       return "Drag";
     case PointerEventType::EndDrag:
       return "EndDrag";
+    case PointerEventType::Scroll:
+      return "Scroll";
   }
   return "?";
 }

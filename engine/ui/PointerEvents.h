@@ -18,9 +18,11 @@ struct PointerState {
   bool released = false;  // went up this frame
   // The pointer is a touch: its end also takes it off the screen, so whatever it hovered is left.
   bool touch = false;
+  // Mouse-wheel movement this frame (x to the right, y away from the player); scroll views take it.
+  Vector2 scrollDelta;
 };
 
-enum class PointerEventType { Enter, Exit, Down, Up, Click, BeginDrag, Drag, EndDrag };
+enum class PointerEventType { Enter, Exit, Down, Up, Click, BeginDrag, Drag, EndDrag, Scroll };
 
 const char* PointerEventName(PointerEventType type);
 
@@ -28,6 +30,7 @@ struct PointerEventData {
   Vector2 position;       // screen pixels
   Vector2 pressPosition;  // where the current press began
   Vector2 delta;          // movement since the last frame
+  Vector2 scrollDelta;    // mouse-wheel movement this frame
   bool touch = false;
   SceneObject* hit = nullptr;  // the topmost ray-cast target under the pointer, if any
 };

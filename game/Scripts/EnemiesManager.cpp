@@ -5,7 +5,7 @@
 
 #include "Scripts/Enemy.h"
 #include "Scripts/Help/StoredKeys.h"
-#include "Scripts/MovingDice.h"
+#include "Scripts/MovingDice/MovingDice.h"
 #include "Scripts/SoundManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"

@@ -5,7 +5,7 @@
 
 #include "Scripts/Help/StoredKeys.h"
 #include "Scripts/Hero.h"
-#include "Scripts/MovingDice.h"
+#include "Scripts/MovingDice/MovingDice.h"
 #include "Scripts/SoundManager.h"
 #include "engine/core/Log.h"
 #include "engine/render/MaterialProperties.h"

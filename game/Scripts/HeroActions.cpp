@@ -3,7 +3,7 @@
 #include "Scripts/Enemy.h"
 #include "Scripts/Help/StoredKeys.h"
 #include "Scripts/Hero.h"
-#include "Scripts/MovingDice.h"
+#include "Scripts/MovingDice/MovingDice.h"
 #include "Scripts/PickUp.h"
 #include "Scripts/SoundManager.h"
 #include "Scripts/UseItem.h"

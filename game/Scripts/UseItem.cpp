@@ -5,7 +5,7 @@
 
 #include "Scripts/Help/StoredKeys.h"
 #include "Scripts/Hero.h"
-#include "Scripts/MovingDice.h"
+#include "Scripts/MovingDice/MovingDice.h"
 #include "Scripts/SoundManager.h"
 #include "engine/core/Log.h"
 #include "engine/l10n/Localization.h"
@@ -128,7 +128,7 @@ void UseItem::ShowDiscription() {
 }
 
 void UseItem::StartUseItem() {
-  if (!movingDices || !movingDices->canPlay) return;
+  if (!movingDices || !movingDices->canPlay()) return;
   if (typeItem == TypeItem::none) return;
   if (movingDices->soundManager) movingDices->soundManager->InstSound(movingDices->click);
   ApplyEffect(typeItem);

@@ -1,7 +1,7 @@
 // The ent's locks on the board: one cell that takes no die and one card that ignores its dice.
 #include "Scripts/Bosses/BossEnt.h"
 #include "Scripts/CellField.h"
-#include "Scripts/MovingDice.h"
+#include "Scripts/MovingDice/MovingDice.h"
 #include "Scripts/Poker/Card.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"

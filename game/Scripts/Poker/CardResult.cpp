@@ -4,7 +4,7 @@
 
 #include "Scripts/Help/StoredKeys.h"
 #include "Scripts/Hero.h"
-#include "Scripts/MovingDice.h"
+#include "Scripts/MovingDice/MovingDice.h"
 #include "Scripts/Poker/Card.h"
 #include "Scripts/Poker/ScoreMath.h"
 #include "Scripts/Skill.h"
@@ -224,7 +224,7 @@ void CardResult::UpdateResult() {
   }
   if (movingDice) {
     movingDice->ApplyRoundPreview();
-    movingDice->canPlay = true;
+    movingDice->EvaluationEnded();
   }
   for (const auto& card : AllCards()) {
     if (card) card->RefreshFace();

@@ -33,7 +33,7 @@ TEST(Evaluation, TakesFiveFramesAndAppliesTheRelicsOnTheThird) {
   HandScene scene(Options().Relics({TypeRelic::canReloadCards, TypeRelic::add_5_if_hearts}));
   scene.SetHand({{{7, H}, {9, S}, {3, D}, {12, C}, {4, S}}});
   scene.CardAt(2).SetHighlight(true);
-  scene.controller->canPlay = false;
+  scene.controller->SetFightPhase(MovingDice::FightPhase::evaluating);
   Log::Clear();
   Transform& icon = scene.icons[1]->transform();
 
@@ -57,10 +57,10 @@ TEST(Evaluation, TakesFiveFramesAndAppliesTheRelicsOnTheThird) {
   scene.game.test.Frame();
   EXPECT_NE(icon.localScale.x, 1.0f);
   EXPECT_FLOAT_EQ(scene.icons[0]->transform().localScale.x, 1.0f);  // the reroll relic does not act here
-  EXPECT_FALSE(scene.controller->canPlay);
+  EXPECT_FALSE(scene.controller->canPlay());
 
   scene.game.test.Frame();
-  EXPECT_TRUE(scene.controller->canPlay);
+  EXPECT_TRUE(scene.controller->canPlay());
   // High card: the queen of clubs alone scores.
   EXPECT_EQ(scene.controller->roundAttack, 12);
   EXPECT_EQ(scene.controller->roundHeal, 0);
@@ -73,10 +73,10 @@ TEST(Evaluation, TakesFiveFramesAndAppliesTheRelicsOnTheThird) {
 TEST(Evaluation, UpdateResultHandsTheNumbersToTheControllerAndShowsThem) {
   HandScene scene(Options().Sounds());
   LayOutFullHouse(scene);
-  scene.controller->canPlay = false;
+  scene.controller->SetFightPhase(MovingDice::FightPhase::evaluating);
   scene.Evaluate();
 
-  EXPECT_TRUE(scene.controller->canPlay);
+  EXPECT_TRUE(scene.controller->canPlay());
   EXPECT_EQ(scene.evaluator->deckResult, DeckResult::FullHouse);
   EXPECT_FLOAT_EQ(scene.evaluator->currentMultiplier, 3.5f);
   // Attack 9 + 5 = 14 x 3.5; armour and magic 9 x 3.5 = 31.5; heal 5 x 3.5 = 17.5: halves round up.
@@ -140,10 +140,10 @@ TEST(Evaluation, AMissingLabelKeyStopsBeforeTheNumbersAreHandedOver) {
   Localization::SetLanguage("English");
 
   LayOutFullHouse(scene);
-  scene.controller->canPlay = false;
+  scene.controller->SetFightPhase(MovingDice::FightPhase::evaluating);
   scene.Evaluate();
   EXPECT_TRUE(Log::Contains("Translation not found: Localization.resultFullHouse"));
-  EXPECT_FALSE(scene.controller->canPlay);
+  EXPECT_FALSE(scene.controller->canPlay());
   EXPECT_EQ(scene.controller->roundAttack, 0);
   EXPECT_EQ(scene.evaluator->roundAttack, 0);
   // No preview was started either: its labels would be shrinking by now.
@@ -153,7 +153,7 @@ TEST(Evaluation, AMissingLabelKeyStopsBeforeTheNumbersAreHandedOver) {
   // A hand whose label exists goes through.
   scene.SetHand({{{13, C}, {9, S}, {7, D}, {4, H}, {2, C}}});
   scene.Evaluate();
-  EXPECT_TRUE(scene.controller->canPlay);
+  EXPECT_TRUE(scene.controller->canPlay());
   EXPECT_EQ(scene.controller->roundAttack, 13);
   EXPECT_EQ(scene.evaluator->resultLabel, "High: x1");
   scene.game.test.Seconds(0.1);
@@ -195,12 +195,12 @@ TEST(Evaluation, NothingHappensOnceTheFightIsOver) {
   HandScene scene;
   scene.CardAt(1).SetHighlight(true);
   scene.controller->roundEnd = true;
-  scene.controller->canPlay = false;
+  scene.controller->SetFightPhase(MovingDice::FightPhase::fightOver);
   Log::Clear();
   scene.Evaluate();
   EXPECT_TRUE(Highlighted(scene.CardAt(1)));
   EXPECT_FALSE(Log::Contains("SetupRelics"));
-  EXPECT_FALSE(scene.controller->canPlay);
+  EXPECT_FALSE(scene.controller->canPlay());
 }
 
 TEST(Evaluation, StartOfRoundRelicsActOnlyOnANewHandAndTheirChangesLastTheRound) {

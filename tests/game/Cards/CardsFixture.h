@@ -16,7 +16,7 @@
 #include "Scripts/Help/DestroyAfterTime.h"
 #include "Scripts/Help/ObjectPool.h"
 #include "Scripts/Hero.h"
-#include "Scripts/MovingDice.h"
+#include "Scripts/MovingDice/MovingDice.h"
 #include "Scripts/Poker/Card.h"
 #include "Scripts/Poker/CardResult.h"
 #include "Scripts/Skill.h"

@@ -19,7 +19,7 @@
 #include "Scripts/Help/ObjectPool.h"
 #include "Scripts/Help/StoredKeys.h"
 #include "Scripts/Hero.h"
-#include "Scripts/MovingDice.h"
+#include "Scripts/MovingDice/MovingDice.h"
 #include "Scripts/Poker/Card.h"
 #include "Scripts/SoundManager.h"
 #include "engine/anim/SkeletonFigure.h"

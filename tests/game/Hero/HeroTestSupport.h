@@ -11,7 +11,7 @@
 #include "Scripts/Help/ObjectPool.h"
 #include "Scripts/Help/StoredKeys.h"
 #include "Scripts/Hero.h"
-#include "Scripts/MovingDice.h"
+#include "Scripts/MovingDice/MovingDice.h"
 #include "Scripts/PickUp.h"
 #include "Scripts/SoundManager.h"
 #include "Scripts/UseItem.h"
@@ -119,6 +119,7 @@ struct HeroRig {
 
     auto& controllerObject = NewObject("Controller");
     controller = &controllerObject.AddComponent<MovingDice>();
+    controller->SetFightPhase(MovingDice::FightPhase::waitingForPlayer);
     controller->soundManager = sounds;
     controller->click = MakeClip("click", 0.1f);
     auto& screen = NewObject("BattleScreen");

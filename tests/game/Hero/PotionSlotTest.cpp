@@ -180,13 +180,13 @@ TEST_F(PotionSlot, TheRechargePotionRerollsTheDiceAndBlocksPlayMeanwhile) {
   EXPECT_FALSE(full.currentDice);
   rig.Frames(1);
   EXPECT_FALSE(die);
-  EXPECT_FALSE(rig.controller->canPlay);
+  EXPECT_FALSE(rig.controller->canPlay());
   EXPECT_FALSE(rig.controller->buttonReloadChips->activeSelf());
   EXPECT_EQ(rig.controller->anim->currentState(), "RerollDices");
   rig.Seconds(0.9);
-  EXPECT_FALSE(rig.controller->canPlay);
+  EXPECT_FALSE(rig.controller->canPlay());
   rig.Seconds(0.2);
-  EXPECT_TRUE(rig.controller->canPlay);
+  EXPECT_TRUE(rig.controller->canPlay());
 }
 
 TEST_F(PotionSlot, TheManaAndMoralePotionsOnlyEmptyTheirSlot) {
@@ -200,7 +200,7 @@ TEST_F(PotionSlot, TheManaAndMoralePotionsOnlyEmptyTheirSlot) {
     rig.Seconds(1);
     EXPECT_EQ(hero->curLife, 12);
     EXPECT_EQ(hero->allArmor, 0);
-    EXPECT_TRUE(rig.controller->canPlay);
+    EXPECT_TRUE(rig.controller->canPlay());
     for (Enemy* enemy : rig.enemies) {
       EXPECT_EQ(enemy->countPoison + enemy->countCold + enemy->countCurse + enemy->countFire +
                     enemy->countLight + enemy->countWeak,
@@ -211,13 +211,13 @@ TEST_F(PotionSlot, TheManaAndMoralePotionsOnlyEmptyTheirSlot) {
 
 TEST_F(PotionSlot, APressWhilePlayIsBlockedOrOnAnEmptySlotChangesNothing) {
   UseItem& slot = Hold(Item::massPoison);
-  rig.controller->canPlay = false;
+  rig.controller->SetFightPhase(MovingDice::FightPhase::evaluating);
   slot.StartUseItem();
   EXPECT_EQ(slot.typeItem, Item::massPoison);
   EXPECT_EQ(rig.enemies[0]->countPoison, 0);
   EXPECT_EQ(StoredKeys::Get(StoredKeys::Potions), 1);
   EXPECT_EQ(StoredKeys::Get(StoredKeys::InventoryItem(1)), "item_poison");
-  rig.controller->canPlay = true;
+  rig.controller->SetFightPhase(MovingDice::FightPhase::waitingForPlayer);
   rig.slots[2]->StartUseItem();
   EXPECT_EQ(StoredKeys::Get(StoredKeys::Potions), 1);
   EXPECT_EQ(rig.mixer().StartCount("click"), 0);

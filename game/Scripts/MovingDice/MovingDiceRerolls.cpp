@@ -1,6 +1,6 @@
 #include "Scripts/CellField.h"
 #include "Scripts/Hero.h"
-#include "Scripts/MovingDice.h"
+#include "Scripts/MovingDice/MovingDice.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ void EmptyBoard(const std::vector<engine::Ref<CellField>>& cells) {
 
 void MovingDice::RollNewDices() {
   if (buttonReloadChips) buttonReloadChips->SetActive(false);
-  canPlay = false;
+  SetFightPhase(FightPhase::rerolling);
   if (anim) anim->Play("RerollDices");
   EmptyBoard(allField);
   if (hero) hero->RefreshStatuses();
@@ -33,5 +33,5 @@ engine::Routine MovingDice::RerollDiceRoutine() {
   // TODO(hand and bag): send the whole hand back to the bag, draw a new hand, refill mana to manaPerRound
   // and refresh the board, as the round does after every play.
   co_await engine::Wait(kRerollStepSeconds);
-  canPlay = true;
+  SetFightPhase(FightPhase::waitingForPlayer);
 }

@@ -61,8 +61,28 @@ class MovingDice : public engine::Behaviour<MovingDice> {
   // --- the fight ---
   // The living enemies of the level, in spawn order.
   std::vector<engine::Ref<Enemy>> allEnemies;
-  // The one guard of the player's battle input.
-  bool canPlay = true;
+  // Where the fight stands. The player's battle input (dragging dice, playing, potions, rerolls) is allowed
+  // only while the fight waits for the player; every other phase keeps it closed.
+  enum class FightPhase : int {
+    notFight,                // no fight on this level (map, shop, chest, question) or before the first deal
+    startOfRoundEvaluation,  // a new hand is laid out; the start-of-round relics are being evaluated
+    evaluating,              // the board changed and the hand is being scored
+    waitingForPlayer,        // the player may drag dice and play
+    round,                   // the round plays out
+    enemiesTurn,             // the enemies carry out their moves
+    rerolling,               // a relic rerolls the dice or the cards
+    fightOver,               // the wave is dead or the hero fell
+  };
+  FightPhase fightPhase = FightPhase::notFight;
+  // The one guard of the player's battle input, derived from the phase.
+  bool canPlay() const { return fightPhase == FightPhase::waitingForPlayer; }
+  void SetFightPhase(FightPhase phase) { fightPhase = phase; }
+  // An evaluation of the hand has ended: play opens again only when the fight was waiting on that
+  // evaluation, never during a round, the enemies' turn, a reroll or outside a fight.
+  void EvaluationEnded() {
+    if (fightPhase == FightPhase::evaluating || fightPhase == FightPhase::startOfRoundEvaluation)
+      fightPhase = FightPhase::waitingForPlayer;
+  }
   // Shown by a relic; rerolls the hand of dice once per fight.
   engine::Ref<engine::SceneObject> buttonReloadChips;
   TypeLevel typeLevel = TypeLevel::battle;

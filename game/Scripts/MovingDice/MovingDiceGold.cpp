@@ -2,7 +2,7 @@
 #include <string>
 
 #include "Scripts/Help/StoredKeys.h"
-#include "Scripts/MovingDice.h"
+#include "Scripts/MovingDice/MovingDice.h"
 #include "Scripts/SoundManager.h"
 #include "engine/core/Log.h"
 

@@ -6,7 +6,7 @@
 
 #include "Scripts/Enemy.h"
 #include "Scripts/Hero.h"
-#include "Scripts/MovingDice.h"
+#include "Scripts/MovingDice/MovingDice.h"
 #include "Scripts/Poker/Card.h"
 #include "Scripts/Poker/CardResult.h"
 #include "Scripts/Poker/HandCard.h"
