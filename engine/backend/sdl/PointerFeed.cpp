@@ -8,7 +8,7 @@ ui::PointerState PointerFeed::Next(const InputSystem& input) {
   const ButtonState& touch = input.touchscreen().primaryTouchPress();
   if (touch.isPressed || touch.wasPressedThisFrame || touch.wasReleasedThisFrame) {
     return ui::PointerState{input.touchscreen().primaryTouchPosition(), true, touch.wasPressedThisFrame,
-                            touch.wasReleasedThisFrame, true};
+                            touch.wasReleasedThisFrame, true, {}};
   }
   std::vector<ButtonState> buttons{input.mouse().leftButton()};
   for (const auto& pad : input.gamepads()) buttons.push_back(pad->button(GamepadButton::South));
@@ -23,7 +23,7 @@ ui::PointerState PointerFeed::Next(const InputSystem& input) {
   const bool pressed = !held_ && wentDown;
   const bool released = (held_ || pressed) && !held && wentUp;
   held_ = held;
-  return ui::PointerState{input.mouse().position(), true, pressed, released, false};
+  return ui::PointerState{input.mouse().position(), true, pressed, released, false, {}};
 }
 
 }  // namespace engine::sdl

@@ -207,7 +207,7 @@ TEST(PointerDispatchTest, APointerSourceIsPolledEveryFrame) {
   int frame = 0;
   scene.events.SetPointerSource([&] {
     ++frame;
-    return PointerState{{50, 50}, true, frame == 2, frame == 3, false};
+    return PointerState{{50, 50}, true, frame == 2, frame == 3, false, {}};
   });
   scene.test.Frames(3);
   EXPECT_EQ(scene.TakeJournal(), (Journal{"Box:Enter", "Box:Down", "Box:Up", "Box:Click"}));
@@ -216,7 +216,7 @@ TEST(PointerDispatchTest, APointerSourceIsPolledEveryFrame) {
 TEST(PointerDispatchTest, SetPointerEdgesCountForOneFrameOnly) {
   UiScene scene;
   scene.Probe(scene.Box("Box", {0, 0, 100, 100}));
-  scene.events.SetPointer({{50, 50}, true, true, true, false});
+  scene.events.SetPointer({{50, 50}, true, true, true, false, {}});
   scene.test.Frames(3);
   EXPECT_EQ(scene.TakeJournal(), (Journal{"Box:Enter", "Box:Down", "Box:Up", "Box:Click"}));
 }

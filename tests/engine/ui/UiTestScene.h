@@ -64,7 +64,7 @@ struct UiScene {
 
   void Pointer(Vector2 at, bool pressed = false, bool released = false, bool touch = false,
                bool present = true) {
-    events.SetPointer({at, present, pressed, released, touch});
+    events.SetPointer({at, present, pressed, released, touch, {}});
     test.Frame();
   }
   void MoveTo(Vector2 at) { Pointer(at); }
