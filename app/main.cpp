@@ -6,6 +6,7 @@
 
 #include "AppOptions.h"
 #include "AssetFolders.h"
+#include "SceneStart.h"
 #include "engine/backend/sdl/Backend.h"
 #include "engine/backend/sdl/FontLocator.h"
 #include "engine/core/Log.h"
@@ -38,13 +39,8 @@ int RunGame(const AppOptions& options) {
 #else
   RegisterTitleScene(world);
 #endif
-  if (!world.HasScene(0)) {
-    std::cerr << "halvane: no scene 0 to start with\n";
-    return 1;
-  }
-  world.LoadSceneNow(0);
-  backend.Run();
-  return 0;
+  const auto runFrames = [&] { backend.Run(); };
+  return RunScenes(world, runFrames, std::cerr);
 }
 
 }  // namespace

@@ -12,7 +12,8 @@ class SceneObject;
 class Transform;
 
 // Behaviour attached to a scene object. The world calls the hooks at fixed moments:
-// Awake at creation (after the builder set every field; deferred while the object is inactive),
+// Awake at creation (after the builder set every field; hidden objects built with their scene or template
+// too, while one added to a live hidden object waits until it is shown),
 // OnEnable each time the component becomes active and enabled, Start before its first Update,
 // Update every frame, OnDisable when it stops being active and enabled, OnDestroy when it is destroyed.
 class Component : public Object {

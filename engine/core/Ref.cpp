@@ -2,9 +2,19 @@
 
 #include <algorithm>
 
+#include "engine/core/TypeName.h"
+
 namespace engine {
 namespace {
 CloneContext* active_context = nullptr;
+}
+
+EmptyRefError::EmptyRefError(const std::string& typeName)
+    : std::logic_error("empty Ref<" + typeName + "> dereferenced: its object was never set or is destroyed") {
+}
+
+void ThrowEmptyRef(const std::type_info& type) {
+  throw EmptyRefError(TypeName(type));
 }
 
 CloneContext::CloneContext() : previous_(active_context) {

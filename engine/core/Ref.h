@@ -1,7 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -10,6 +13,16 @@
 namespace engine {
 
 class RefBase;
+
+// Thrown by `->` and `*` on an empty handle (never set, or its object destroyed). The guards around hooks,
+// routines and callbacks log it with the object's path, and that step alone ends.
+class EmptyRefError : public std::logic_error {
+ public:
+  explicit EmptyRefError(const std::string& typeName);
+};
+
+// Throws EmptyRefError naming the type.
+[[noreturn]] void ThrowEmptyRef(const std::type_info& type);
 
 // While a tree is being copied, every handle copied inside it registers here, so that handles pointing
 // inside the original tree can be pointed into the copy once the whole tree exists.
@@ -73,9 +86,15 @@ class Ref : public RefBase {
   template <typename U, typename = std::enable_if_t<std::is_base_of_v<T, U>>>
   Ref(const Ref<U>& other) : RefBase(AsObject(static_cast<T*>(other.get()))) {}  // NOLINT
 
+  // Null when empty; for code that checks.
   T* get() const { return static_cast<T*>(FromObject(RawTarget())); }
-  T* operator->() const { return get(); }
-  T& operator*() const { return *get(); }
+  // On an empty handle these throw EmptyRefError.
+  T* operator->() const { return &operator*(); }
+  T& operator*() const {
+    T* target = get();
+    if (!target) ThrowEmptyRef(typeid(T));
+    return *target;
+  }
   explicit operator bool() const { return get() != nullptr; }
   bool operator==(const Ref& other) const { return get() == other.get(); }
   bool operator==(const T* other) const { return get() == other; }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/Wiring.h"
 
 namespace engine {
 
@@ -21,6 +22,8 @@ class Scene {
   const std::vector<std::unique_ptr<SceneObject>>& roots() const { return roots_; }
   // An object by its path of names from a root, e.g. "Canvas/Menu/Play".
   SceneObject* Find(std::string_view path) const;
+  // The references the builder set, checked when the builder is done (see Wiring).
+  Wiring& wiring() { return wiring_; }
 
  private:
   friend class World;
@@ -33,6 +36,7 @@ class Scene {
   int buildIndex_;
   std::string name_;
   std::vector<std::unique_ptr<SceneObject>> roots_;
+  Wiring wiring_;
 };
 
 using SceneBuilder = std::function<void(Scene&)>;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/SceneLoadError.h"
 
 namespace engine {
 namespace {
@@ -82,16 +83,42 @@ void World::LoadSceneNow(int buildIndex) {
     Log::Error("scene " + std::to_string(buildIndex) + " is not in the build");
     return;
   }
+  const std::string name = found->second.first;
+  const SceneBuilder& builder = found->second.second;
   TearDownScene();
-  scene_ = std::make_unique<Scene>(buildIndex, found->second.first);
+  scene_ = std::make_unique<Scene>(buildIndex, name);
   time_.MarkSceneLoaded();
+  std::string failure;
   building_ = true;
-  Guarded("the builder", found->second.first, [&] { found->second.second(*scene_); });
+  try {
+    builder(*scene_);
+  } catch (const std::exception& e) {
+    failure = std::string("the builder threw: ") + e.what();
+  } catch (...) {
+    failure = "the builder threw an unknown exception";
+  }
   building_ = false;
+  if (failure.empty()) {
+    for (const std::string& unset : scene_->wiring().Unset()) {
+      failure += (failure.empty() ? "" : "; ") + unset;
+    }
+  }
+  if (!failure.empty()) FailSceneLoad(buildIndex, name, failure);
   // Every root made by the builder wakes now, in order.
   std::vector<SceneObject*> roots;
   for (auto& root : scene_->roots_) roots.push_back(root.get());
   for (SceneObject* root : roots) Birth(*root);
+}
+
+void World::FailSceneLoad(int buildIndex, const std::string& name, const std::string& failure) {
+  // Nothing of a scene that failed to build ever wakes: a half-wired screen would only fail later, far from
+  // the cause.
+  const std::string message =
+      "scene " + std::to_string(buildIndex) + " (\"" + name + "\") failed to load: " + failure;
+  Log::Error(message);
+  TearDownScene();
+  scene_ = std::make_unique<Scene>(-1, "Empty");
+  throw SceneLoadError(buildIndex, name, message);
 }
 
 void World::TearDownScene() {
@@ -112,7 +139,12 @@ void World::ApplySceneLoad() {
       operation->progress = std::min(0.9f, operation->progress + 0.3f);
     } else if (operation->allowSceneActivation) {
       pendingAsync_.reset();
-      LoadSceneNow(pendingAsyncIndex_);
+      try {
+        LoadSceneNow(pendingAsyncIndex_);
+      } catch (const SceneLoadError&) {
+        operation->isDone = true;
+        throw;
+      }
       operation->progress = 1;
       operation->isDone = true;
     }
@@ -211,7 +243,21 @@ void World::Birth(SceneObject& root) {
     object->live_ = true;
     for (auto& child : object->children_) stack.push_back(child.get());
   }
-  ActivateTree(root);
+  WakeTree(root);
+}
+
+// Awake reaches every component of a new tree, hidden ones too, so a die in a window built hidden is set up
+// before the game fills it in; OnEnable and Start wait until the object is shown.
+void World::WakeTree(SceneObject& object) {
+  auto token = object.LifeToken();
+  for (size_t i = 0; i < object.components_.size(); ++i) {
+    if (token.expired()) return;
+    Wake(*object.components_[i]);
+  }
+  for (size_t i = 0; i < object.children_.size(); ++i) {
+    if (token.expired()) return;
+    WakeTree(*object.children_[i]);
+  }
 }
 
 void World::ActivateTree(SceneObject& object) {

@@ -12,6 +12,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneLoadError.h"
 #include "engine/core/Time.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/tween/TweenRunner.h"
@@ -50,7 +51,9 @@ class World {
   void LoadScene(int buildIndex);
   std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
   Scene& activeScene() { return *scene_; }
-  // Runs the scene change now; for start-up and tests, outside a frame.
+  // Runs the scene change now; for start-up and tests, outside a frame. A builder that throws, or leaves a
+  // reference of its wiring unset, fails the load with SceneLoadError (also out of Frame for LoadScene and
+  // LoadSceneAsync): nothing of that scene wakes, and an empty scene is left.
   void LoadSceneNow(int buildIndex);
 
   // --- objects ---
@@ -101,7 +104,9 @@ class World {
   void DestroyNow(SceneObject& object);
   void DestroyComponentNow(Component& component);
   void ApplySceneLoad();
+  [[noreturn]] void FailSceneLoad(int buildIndex, const std::string& name, const std::string& failure);
   void Birth(SceneObject& root);
+  void WakeTree(SceneObject& object);
   void Register(Component& component);
   void Unregister(Component& component);
   void TearDownScene();

@@ -2,12 +2,12 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/tween/Ease.h"
 
 namespace engine {
 
-class Object;
 class TweenRunner;
 
 // One running animation of a value from its value at the start to an end value.
@@ -15,14 +15,26 @@ class Tween {
  public:
   bool IsActive() const { return !finished_ && !killed_; }
   bool IsComplete() const { return finished_; }
-  const Object* target() const { return target_; }
 
  private:
   friend class TweenRunner;
   friend class TweenHandle;
 
-  const Object* target_ = nullptr;
+  bool TargetGone() const { return hasTarget_ && targetToken_.expired(); }
+  // Whether the target is alive and holds this life token.
+  bool IsOfToken(const std::weak_ptr<char>& token) const;
+  bool SharesTargetWith(const Tween& other) const {
+    return other.hasTarget_ && IsOfToken(other.targetToken_);
+  }
+  // Lands on the end value (after taking the start value if the tween had not begun) and calls back.
+  void Finish();
+  void CallBack();
+
+  // The target is known by its life token only: its address may be reused once it is destroyed.
+  bool hasTarget_ = false;
   std::weak_ptr<char> targetToken_;
+  // Punches of one target and property replace each other; empty for every other tween.
+  std::string punchProperty_;
   float duration_ = 0;
   float delay_ = 0;
   float elapsed_ = 0;
@@ -37,7 +49,7 @@ class Tween {
   std::function<void()> onComplete_;
 };
 
-// What a tween's creator holds: set the ease, the delay, the completion callback, or kill it.
+// What a tween's creator holds: set the ease, the delay, the completion callback; kill or complete it.
 class TweenHandle {
  public:
   TweenHandle() = default;
@@ -48,8 +60,10 @@ class TweenHandle {
   // Runs on unscaled time, unaffected by the time scale.
   TweenHandle& SetUpdate(bool unscaledTime);
   TweenHandle& OnComplete(std::function<void()> callback);
-  // Stops the tween where it is; with complete it jumps to the end and calls back first.
-  void Kill(bool complete = false);
+  // Stops the tween where it is, without its callback.
+  void Kill();
+  // Jumps to the end and calls back, then stops.
+  void Complete();
   bool IsActive() const { return tween_ && tween_->IsActive(); }
   bool IsComplete() const { return tween_ && tween_->IsComplete(); }
 

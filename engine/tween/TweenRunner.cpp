@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -21,12 +22,12 @@ float PunchCurve(float progress, int vibrato, float elasticity) {
 }
 
 TweenHandle TweenRunner::Add(std::shared_ptr<Tween> tween, const Object* target, float duration) {
-  tween->target_ = target;
+  tween->hasTarget_ = target != nullptr;
   if (target) tween->targetToken_ = target->LifeToken();
   tween->duration_ = duration;
   if (duration <= 0) {
     // A tween of no length lands at once; its callback comes with the next tween step.
-    tween->begin_();
+    Begin(*tween);
     tween->started_ = true;
     tween->apply_(1);
     tween->finished_ = true;
@@ -36,9 +37,24 @@ TweenHandle TweenRunner::Add(std::shared_ptr<Tween> tween, const Object* target,
   return TweenHandle(std::move(tween));
 }
 
-TweenHandle TweenRunner::Punch(const Object* target, std::function<Vector3()> getter,
-                               std::function<void(const Vector3&)> setter, Vector3 punch, float duration,
-                               int vibrato, float elasticity) {
+void TweenRunner::Begin(Tween& tween) {
+  if (!tween.punchProperty_.empty() && tween.hasTarget_) {
+    // Started from a swung value, the new punch would come to rest there.
+    const size_t count = tweens_.size();
+    for (size_t i = 0; i < count; ++i) {
+      auto other = tweens_[i];
+      if (other.get() == &tween || !other->IsActive() || !other->started_) continue;
+      if (other->punchProperty_ != tween.punchProperty_ || !other->SharesTargetWith(tween)) continue;
+      other->Finish();
+      other->killed_ = true;
+    }
+  }
+  tween.begin_();
+}
+
+TweenHandle TweenRunner::Punch(const Object* target, std::string_view property,
+                               std::function<Vector3()> getter, std::function<void(const Vector3&)> setter,
+                               Vector3 punch, float duration, int vibrato, float elasticity) {
   auto tween = std::make_shared<Tween>();
   auto start = std::make_shared<Vector3>();
   tween->begin_ = [getter, start] { *start = getter(); };
@@ -47,6 +63,7 @@ TweenHandle TweenRunner::Punch(const Object* target, std::function<Vector3()> ge
   };
   // The swing itself is the shape; progress runs linearly.
   tween->ease_ = Ease::Linear;
+  tween->punchProperty_ = property.empty() ? std::string("punch") : std::string(property);
   return Add(std::move(tween), target, duration);
 }
 
@@ -58,30 +75,35 @@ TweenHandle TweenRunner::Delay(const Object* target, float seconds) {
   return Add(std::move(tween), target, seconds);
 }
 
-void TweenRunner::Complete(Tween& tween) {
-  tween.finished_ = true;
-  tween.callbackPending_ = false;
-  if (!tween.onComplete_) return;
-  try {
-    tween.onComplete_();
-  } catch (const std::exception& e) {
-    Log::Error(std::string("exception in a tween callback: ") + e.what());
-  } catch (...) {
-    Log::Error("unknown exception in a tween callback");
-  }
-}
-
-int TweenRunner::Kill(const Object* target, bool complete) {
-  int killed = 0;
-  // Callbacks of completed tweens may start new ones; only those that exist now are killed.
+int TweenRunner::Stop(const std::vector<std::weak_ptr<char>>& targets, bool complete) {
+  int stopped = 0;
+  // Callbacks of completed tweens may start new ones; only those that exist now are stopped.
   const size_t count = tweens_.size();
   for (size_t i = 0; i < count; ++i) {
     auto tween = tweens_[i];
-    if (tween->target_ != target || !tween->IsActive()) continue;
-    TweenHandle(tween).Kill(complete);
-    ++killed;
+    if (!tween->IsActive()) continue;
+    if (std::none_of(targets.begin(), targets.end(),
+                     [&](const auto& target) { return tween->IsOfToken(target); }))
+      continue;
+    if (complete) tween->Finish();
+    tween->killed_ = true;
+    ++stopped;
   }
-  return killed;
+  return stopped;
+}
+
+int TweenRunner::Kill(const Object* target) {
+  return target ? Stop({target->LifeToken()}, false) : 0;
+}
+
+int TweenRunner::Complete(const Object* target) {
+  return target ? Stop({target->LifeToken()}, true) : 0;
+}
+
+int TweenRunner::KillAllOf(const SceneObject& object) {
+  std::vector<std::weak_ptr<char>> targets = {object.LifeToken(), object.transform().LifeToken()};
+  for (const auto& component : object.components()) targets.push_back(component->LifeToken());
+  return Stop(targets, false);
 }
 
 void TweenRunner::KillAll() {
@@ -98,12 +120,12 @@ void TweenRunner::Update() {
   for (size_t i = 0; i < count; ++i) {
     auto tween = tweens_[i];
     if (tween->killed_) continue;
-    if (tween->target_ && tween->targetToken_.expired()) {
+    if (tween->TargetGone()) {
       tween->killed_ = true;
       continue;
     }
     if (tween->finished_) {
-      if (tween->callbackPending_) Complete(*tween);
+      if (tween->callbackPending_) tween->CallBack();
       continue;
     }
     const float dt = static_cast<float>(tween->unscaled_ ? time_.unscaledDelta() : time_.delta());
@@ -113,7 +135,7 @@ void TweenRunner::Update() {
       tween->elapsed_ = -tween->delay_;
       tween->started_ = true;
       try {
-        tween->begin_();
+        Begin(*tween);
       } catch (const std::exception& e) {
         Log::Error(std::string("exception starting a tween: ") + e.what());
         tween->killed_ = true;
@@ -133,7 +155,7 @@ void TweenRunner::Update() {
       tween->killed_ = true;
       continue;
     }
-    if (progress >= 1) Complete(*tween);
+    if (progress >= 1) tween->CallBack();
   }
   std::erase_if(tweens_, [](const std::shared_ptr<Tween>& tween) {
     return tween->killed_ || (tween->finished_ && !tween->callbackPending_);
@@ -163,8 +185,8 @@ TweenHandle Scale(Transform& transform, Vector3 to, float duration) {
 TweenHandle PunchScale(Transform& transform, Vector3 punch, float duration, int vibrato, float elasticity) {
   Transform* t = &transform;
   return World::Current().tweens().Punch(
-      t, [t] { return t->localScale; }, [t](const Vector3& v) { t->localScale = v; }, punch, duration,
-      vibrato, elasticity);
+      t, "localScale", [t] { return t->localScale; }, [t](const Vector3& v) { t->localScale = v; }, punch,
+      duration, vibrato, elasticity);
 }
 
 TweenHandle Float(const Object* target, std::function<float()> getter,
@@ -176,8 +198,16 @@ TweenHandle DelayedCall(const Object* target, float seconds, std::function<void(
   return World::Current().tweens().Delay(target, seconds).OnComplete(std::move(callback));
 }
 
-int Kill(const Object* target, bool complete) {
-  return World::Current().tweens().Kill(target, complete);
+int Kill(const Object* target) {
+  return World::Current().tweens().Kill(target);
+}
+
+int Complete(const Object* target) {
+  return World::Current().tweens().Complete(target);
+}
+
+int KillAllOf(const SceneObject& object) {
+  return World::Current().tweens().KillAllOf(object);
 }
 
 }  // namespace Tweens

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -10,11 +11,14 @@
 
 namespace engine {
 
+class SceneObject;
 class Time;
 class Transform;
 
 // Every tween of a world, updated in creation order at frame step 5, so where tweens overlap on one
-// property the newest one has the last word. A tween whose target is destroyed ends silently.
+// property the newest one has the last word. A tween whose target is destroyed ends silently. Targets are
+// known by their life token, so no call by target reaches a destroyed object's tweens through a new object
+// made at the same address.
 class TweenRunner {
  public:
   explicit TweenRunner(const Time& time) : time_(time) {}
@@ -32,16 +36,23 @@ class TweenRunner {
   }
 
   // Shakes a vector value around its start and lands exactly on it. `vibrato` is the number of swings,
-  // `elasticity` (0..1) how far each swing goes back past the start.
-  TweenHandle Punch(const Object* target, std::function<Vector3()> getter,
+  // `elasticity` (0..1) how far each swing goes back past the start. A punch that begins while another punch
+  // of the same target and property is under way completes that one first, so it starts from the rest value
+  // and the value comes back to rest however often it is punched.
+  TweenHandle Punch(const Object* target, std::string_view property, std::function<Vector3()> getter,
                     std::function<void(const Vector3&)> setter, Vector3 punch, float duration, int vibrato,
                     float elasticity);
 
   // A tween that only counts time and calls back, e.g. a delayed call.
   TweenHandle Delay(const Object* target, float seconds);
 
-  // Kills every tween of the target; with complete each jumps to its end and calls back.
-  int Kill(const Object* target, bool complete = false);
+  // Stops every tween of the target where it is, without callbacks; answers how many.
+  int Kill(const Object* target);
+  // Every tween of the target jumps to its end and calls back; answers how many.
+  int Complete(const Object* target);
+  // Kills the tweens of the object itself, of its transform and of every component on it (what an object that
+  // is hidden or destroyed leaves behind). Its children's tweens run on; materials are targets of their own.
+  int KillAllOf(const SceneObject& object);
   void KillAll();
   size_t ActiveCount() const;
 
@@ -49,7 +60,10 @@ class TweenRunner {
 
  private:
   TweenHandle Add(std::shared_ptr<Tween> tween, const Object* target, float duration);
-  static void Complete(Tween& tween);
+  // Takes the tween's start value, first completing the punch it replaces.
+  void Begin(Tween& tween);
+  // Kills, or completes, the active tweens of any of the targets' life tokens.
+  int Stop(const std::vector<std::weak_ptr<char>>& targets, bool complete);
 
   const Time& time_;
   std::vector<std::shared_ptr<Tween>> tweens_;
@@ -80,7 +94,9 @@ TweenHandle PunchScale(Transform& transform, Vector3 punch, float duration, int 
 TweenHandle Float(const Object* target, std::function<float()> getter,
                   std::function<void(const float&)> setter, float to, float duration);
 TweenHandle DelayedCall(const Object* target, float seconds, std::function<void()> callback);
-int Kill(const Object* target, bool complete = false);
+int Kill(const Object* target);
+int Complete(const Object* target);
+int KillAllOf(const SceneObject& object);
 }  // namespace Tweens
 
 }  // namespace engine

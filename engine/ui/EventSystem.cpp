@@ -85,11 +85,13 @@ void EventSystem::Dispatch() {
   pointer_ = state;
   pointer_.pressed = false;  // an edge counts for one frame
   pointer_.released = false;
+  pointer_.scrollDelta = {};
 
   PointerEventData data;
   data.position = state.position;
   data.pressPosition = pressPosition_;
   data.delta = hasLastPosition_ ? state.position - lastPosition_ : Vector2{};
+  data.scrollDelta = state.scrollDelta;
   data.touch = state.touch;
 
   if (!state.present) {
@@ -107,6 +109,10 @@ void EventSystem::Dispatch() {
   MoveHover(target, data);
   if (state.pressed) Press(data);
   if (pressing_) Drag(data);
+  if (state.scrollDelta.x != 0 || state.scrollDelta.y != 0) {
+    if (SceneObject* scrolled = FindTaker(target, PointerEventType::Scroll))
+      Deliver(*scrolled, PointerEventType::Scroll, data);
+  }
   if (state.released && pressing_) Release(data, true);
   if (state.released && state.touch) lateExit_ = true;
   lastPosition_ = state.position;
@@ -178,6 +184,13 @@ void EventSystem::Drag(const PointerEventData& data) {
   if (!dragging_) {
     if (!dragAtOnce_ && (data.position - pressPosition_).Length() < dragThreshold) return;
     dragging_ = true;
+    // A press that turns into dragging something else (a list under its button) stops being a press of
+    // it: its up comes now, and no click follows the release.
+    if (SceneObject* up = upTaker_.get(); up && up != taker) {
+      upTaker_ = nullptr;
+      Deliver(*up, PointerEventType::Up, data);
+    }
+    if (clickTaker_.get() != taker) clickTaker_ = nullptr;
     Deliver(*taker, PointerEventType::BeginDrag, data);
   }
   Deliver(*taker, PointerEventType::Drag, data);

@@ -24,10 +24,13 @@ class UiScreen;
 //   the object that was pressed, wherever the pointer is let go; click goes to the nearest taker of click
 //   when it is the same one at the press and at the release;
 // - a drag begins at the press's nearest taker of drag events once the pointer moves past `dragThreshold`
-//   pixels while held, follows every movement and ends at the release.
-// In one frame: enter/exit, then down, then drag, then up and click. A touch's end takes it off the screen:
-// its exits arrive in the AfterUpdate phase, after the frame's Updates, so a drop still sees the hovered
-// target. A hit that is only a cover (no takers above it) swallows the pointer.
+//   pixels while held, follows every movement and ends at the release. When that taker is not the one of
+//   the press (a scroll view under a button), the press ends as the drag begins: up goes out then and the
+//   release clicks nothing;
+// - the mouse wheel's movement goes as a scroll event to the nearest taker of it at or above the hit.
+// In one frame: enter/exit, then down, then drag, then scroll, then up and click. A touch's end takes it off
+// the screen: its exits arrive in the AfterUpdate phase, after the frame's Updates, so a drop still sees the
+// hovered target. A hit that is only a cover (no takers above it) swallows the pointer.
 class EventSystem : public Service {
  public:
   explicit EventSystem(World& world);

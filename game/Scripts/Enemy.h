@@ -256,7 +256,8 @@ class Enemy : public engine::Behaviour<Enemy> {
 
   // The fight's enemies that can still be driven (this one included while it is in the fight), in order.
   std::vector<Enemy*> Allies() const;
-  // Number of moves a plan can show: the intent icons, capped by the name and description labels.
+  // Number of moves a plan can show: one per intent icon. The name and description labels are not counted;
+  // a slot without them only leaves its texts unset.
   int MoveSlotCount() const;
   // Index of the move the running turn is carrying out (-1 outside a turn).
   int currentMoveIndex = -1;

@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "Scripts/Enemy.h"
 #include "Scripts/Help/StoredKeys.h"
@@ -140,8 +141,17 @@ Routine Hero::EndRaidRoutine() {
                                 &particlesWeak, &particlesSpikes, &particlesGiveMana, &particlesClean}) {
     if (*particles) (*particles)->SetActive(false);
   }
-  ForEachEnemy(allDices, [](Enemy& enemy) { enemy.StopAllRoutines(); });
-  if (allDices) allDices->StopAllRoutines();
+  // Every enemy of the list, the dying ones too: a death still pending would otherwise land, and pay its
+  // gold, after the run is over.
+  if (allDices) {
+    const std::vector<Ref<Enemy>> enemies = allDices->allEnemies;
+    for (const Ref<Enemy>& enemy : enemies) {
+      if (enemy) enemy->StopAllRoutines();
+    }
+    allDices->StopAllRoutines();
+    // The fight is over: nothing the player does opens play again.
+    allDices->SetFightPhase(MovingDice::FightPhase::fightOver);
+  }
 
   if (dissolveMaterial) {
     dissolveInstance = dissolveMaterial->Copy("dissapear");

@@ -3,9 +3,12 @@
 // @iconify-json/game-icons package. Every shape is filled white so the renderer can tint it per use.
 //
 //   node tools/icons/extract-icons.mjs [--list FILE] [--icons FILE] [--out DIR] [--stamp FILE]
+//   node tools/icons/extract-icons.mjs [--list FILE] --names FILE
 //
 // The list's grammar is described at the top of assets/icons.txt. Any error (unknown icon, malformed or
-// duplicate line) is reported with its line number, and then nothing is written.
+// duplicate line) is reported with its line number, and then nothing is written. With --names the list is
+// only read, without the icon set, and the sprite names are written one a line (for the tests that check
+// the list against the game).
 
 import fs from 'node:fs';
 import path from 'node:path';
@@ -23,11 +26,12 @@ function parseArguments(argv) {
     icons: path.join(repoRoot, 'node_modules', '@iconify-json', 'game-icons', 'icons.json'),
     out: path.join(repoRoot, 'build', 'assets', 'icons'),
     stamp: null,
+    names: null,
   };
   for (let i = 2; i < argv.length; i += 1) {
     const key = argv[i].replace(/^--/, '');
     if (!(key in options) || i + 1 >= argv.length) {
-      throw new Error(`usage: extract-icons.mjs [--list FILE] [--icons FILE] [--out DIR] [--stamp FILE] (bad argument '${argv[i]}')`);
+      throw new Error(`usage: extract-icons.mjs [--list FILE] [--icons FILE] [--out DIR] [--stamp FILE] [--names FILE] (bad argument '${argv[i]}')`);
     }
     options[key] = path.resolve(argv[i + 1]);
     i += 1;
@@ -249,20 +253,36 @@ export function buildDocuments(listText, set, listLabel) {
   return {documents, errors};
 }
 
+function reportErrors(errors) {
+  for (const error of errors) console.error(`extract-icons: ${error}`);
+  console.error(`extract-icons: ${errors.length} error(s); nothing written`);
+  process.exit(1);
+}
+
+function listLabelOf(listPath) {
+  const relative = path.relative(process.cwd(), listPath);
+  return relative && !relative.startsWith('..') ? relative : listPath;
+}
+
+function writeNames(options) {
+  const {entries, errors} = parseList(fs.readFileSync(options.list, 'utf8'), listLabelOf(options.list));
+  if (errors.length > 0) reportErrors(errors);
+  fs.mkdirSync(path.dirname(options.names), {recursive: true});
+  fs.writeFileSync(options.names, entries.map((entry) => `${entry.name}\n`).join(''));
+}
+
 function main() {
   const options = parseArguments(process.argv);
+  if (options.names) {
+    writeNames(options);
+    return;
+  }
   if (!fs.existsSync(options.icons)) {
     throw new Error(`icon set not found: ${options.icons} (run 'npm ci' in the repository root)`);
   }
   const set = JSON.parse(fs.readFileSync(options.icons, 'utf8'));
-  const relative = path.relative(process.cwd(), options.list);
-  const listLabel = relative && !relative.startsWith('..') ? relative : options.list;
-  const {documents, errors} = buildDocuments(fs.readFileSync(options.list, 'utf8'), set, listLabel);
-  if (errors.length > 0) {
-    for (const error of errors) console.error(`extract-icons: ${error}`);
-    console.error(`extract-icons: ${errors.length} error(s); nothing written`);
-    process.exit(1);
-  }
+  const {documents, errors} = buildDocuments(fs.readFileSync(options.list, 'utf8'), set, listLabelOf(options.list));
+  if (errors.length > 0) reportErrors(errors);
 
   fs.mkdirSync(options.out, {recursive: true});
   for (const stale of listSvgFiles(options.out)) {

@@ -1,85 +1,59 @@
-// assets/icons.txt: well-formed, no sprite twice, and a picture for everything the game shows.
+// assets/icons.txt has a picture for everything the game shows. The list is read by the extractor itself
+// (its grammar, duplicates and errors are the extractor's and are tested with it), which hands over the
+// sprite names.
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
-#include <algorithm>
-#include <cctype>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
-#include <sstream>
 #include <string>
+#include <vector>
 
 #include "game/Scripts/DiceType.h"
 #include "game/Scripts/TypeRelic.h"
 
 namespace {
 
-struct IconLine {
-  std::string sprite;
-  std::string icon;
-  int line = 0;
-};
-
-std::vector<IconLine> ReadIconList(std::vector<std::string>& problems) {
-  const char* root = std::getenv("HALVANE_SOURCE_DIR");
-  if (root == nullptr) root = HALVANE_TOOLS_SOURCE_DIR;
-  std::ifstream file(std::string(root) + "/assets/icons.txt");
-  if (!file) problems.push_back("assets/icons.txt not found (HALVANE_SOURCE_DIR)");
-  const std::regex spriteName(R"([A-Za-z][A-Za-z0-9_]*(/[A-Za-z][A-Za-z0-9_]*)*)");
-  const std::regex iconPart(R"([a-z0-9]+(-[a-z0-9]+)*(:(hflip|vflip|rotate90|rotate180|rotate270))*)");
-  std::vector<IconLine> lines;
-  std::map<std::string, int> seen;
-  std::string text;
-  for (int number = 1; std::getline(file, text); ++number) {
-    std::istringstream fields(text);
-    IconLine line;
-    line.line = number;
-    if (!(fields >> line.sprite) || line.sprite.front() == '#') continue;
-    std::string extra;
-    if (!(fields >> line.icon) || (fields >> extra)) {
-      problems.push_back("line " + std::to_string(number) + ": expected two fields");
-      continue;
-    }
-    if (!std::regex_match(line.sprite, spriteName)) {
-      problems.push_back("line " + std::to_string(number) + ": malformed sprite name " + line.sprite);
-    }
-    const bool turns = line.icon.find('>') != std::string::npos;
-    const std::regex splitter(turns ? ">" : R"(\+)");
-    std::vector<std::string> parts(
-        std::sregex_token_iterator(line.icon.begin(), line.icon.end(), splitter, -1),
-        std::sregex_token_iterator());
-    const bool shapeOk = turns ? parts.size() == 2 : parts.size() >= 1 && parts.size() <= 4;
-    const bool partsOk = std::all_of(parts.begin(), parts.end(), [&](const std::string& part) {
-      return std::regex_match(part, iconPart);
-    });
-    if (!shapeOk || !partsOk)
-      problems.push_back("line " + std::to_string(number) + ": malformed icon " + line.icon);
-    std::string folded = line.sprite;
-    std::transform(folded.begin(), folded.end(), folded.begin(),
-                   [](unsigned char c) { return std::tolower(c); });
-    if (const auto [first, inserted] = seen.emplace(folded, number); !inserted) {
-      problems.push_back("line " + std::to_string(number) + ": " + line.sprite + " already on line " +
-                         std::to_string(first->second));
-    }
-    lines.push_back(line);
-  }
-  return lines;
+std::string Quoted(const std::string& text) {
+  std::string quoted = "'";
+  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
 }
 
-TEST(AssetIconList, IsWellFormedWithoutDuplicates) {
-  std::vector<std::string> problems;
-  const std::vector<IconLine> lines = ReadIconList(problems);
-  for (const std::string& problem : problems) ADD_FAILURE() << problem;
-  EXPECT_GT(lines.size(), 150u);
+// The sprite names of the list, as the extractor reads it; a list it refuses fails the test that asked.
+std::set<std::string> SpriteNames() {
+  const std::string node = HALVANE_NODE;
+  if (node.empty()) return {};
+  const char* root = std::getenv("HALVANE_SOURCE_DIR");
+  if (root == nullptr) root = HALVANE_TOOLS_SOURCE_DIR;
+  const std::filesystem::path names =
+      std::filesystem::temp_directory_path() / ("halvane_icon_names_" + std::to_string(::getpid()) + ".txt");
+  const std::string command =
+      Quoted(node) + " " + Quoted(std::string(root) + "/tools/icons/extract-icons.mjs") + " --list " +
+      Quoted(std::string(root) + "/assets/icons.txt") + " --names " + Quoted(names.string());
+  const int status = std::system(command.c_str());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the extractor refused the list: " << command;
+  std::set<std::string> sprites;
+  std::ifstream file(names);
+  for (std::string line; std::getline(file, line);) sprites.insert(line);
+  std::error_code ignored;
+  std::filesystem::remove(names, ignored);
+  return sprites;
+}
+
+TEST(AssetIconList, TheExtractorReadsTheWholeList) {
+  if (std::string(HALVANE_NODE).empty()) GTEST_SKIP() << "node was not found when the build was configured";
+  EXPECT_GT(SpriteNames().size(), 150u);
 }
 
 TEST(AssetIconList, HasASpriteForEverythingTheGameShows) {
-  std::vector<std::string> problems;
-  std::set<std::string> sprites;
-  for (const IconLine& line : ReadIconList(problems)) sprites.insert(line.sprite);
+  if (std::string(HALVANE_NODE).empty()) GTEST_SKIP() << "node was not found when the build was configured";
+  const std::set<std::string> sprites = SpriteNames();
 
   const std::map<std::string, std::vector<std::string>> required{
       {"Cards", {"Hearts", "Diamonds", "Spades", "Clubs", "back"}},

@@ -30,9 +30,11 @@ TestWorld::TestWorld(TestWorldOptions options) : clock_(options.step), dataFolde
   Random::InitState(options.seed);
   world_ = std::make_unique<World>();
   PlatformService::Of(*world_).headless()->SetPersistentDataPath(dataFolder_);
+  if (options.flow) flow_ = std::make_unique<FlowInput>(*world_, options.screenWidth, options.screenHeight);
 }
 
 TestWorld::~TestWorld() {
+  flow_.reset();
   world_.reset();
   std::error_code ignored;
   std::filesystem::remove_all(dataFolder_, ignored);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/backend/headless/FlowInput.h"
 #include "engine/backend/headless/ManualClock.h"
 #include "engine/core/World.h"
 
@@ -14,11 +15,25 @@ struct TestWorldOptions {
   uint32_t seed = 1;
   double step = 1.0 / 60.0;
   bool echoLog = false;
+  // A world for flows (see FlowInput): the input devices, the frame driver and the pointer feed installed,
+  // one screen of this size for the window, the UI and the camera.
+  bool flow = false;
+  int screenWidth = 1920;
+  int screenHeight = 1080;
+
+  static TestWorldOptions Flow(int width = 1920, int height = 1080) {
+    TestWorldOptions options;
+    options.flow = true;
+    options.screenWidth = width;
+    options.screenHeight = height;
+    return options;
+  }
 };
 
 // A headless world for tests and tools: manual clock, seeded random, an empty log and a temporary data
 // folder that is removed with it; the folder is also the headless platform's private data folder
-// (Application::persistentDataPath).
+// (Application::persistentDataPath). Made with TestWorldOptions::Flow, it is also a world for flow tests
+// driven by the input devices (TestPlayer).
 class TestWorld {
  public:
   explicit TestWorld(TestWorldOptions options = {});
@@ -29,6 +44,8 @@ class TestWorld {
   World& world() { return *world_; }
   ManualClock& clock() { return clock_; }
   const std::filesystem::path& dataFolder() const { return dataFolder_; }
+  // The flow world's input and screen; null unless made for flows.
+  FlowInput* flow() { return flow_.get(); }
 
   void Frame() { world_->Frame(clock_.step()); }
   void Frames(int count);
@@ -44,6 +61,7 @@ class TestWorld {
   ManualClock clock_;
   std::filesystem::path dataFolder_;
   std::unique_ptr<World> world_;
+  std::unique_ptr<FlowInput> flow_;
 };
 
 }  // namespace engine

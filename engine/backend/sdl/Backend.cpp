@@ -5,8 +5,8 @@
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/RecordingMixer.h"
-#include "engine/backend/sdl/PointerFeed.h"
 #include "engine/backend/sdl/Screenshot.h"
+#include "engine/backend/sdl/SdlTextMeasurer.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputFrameDriver.h"
 #include "engine/input/InputSystem.h"
@@ -14,9 +14,11 @@
 #include "engine/platform/PlatformService.h"
 #include "engine/platform/ResourceLocator.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerFeed.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/TextMeasuring.h"
 #include "engine/ui/UiScreen.h"
-#include "engine/world2d/Camera.h"
+#include "engine/ui/UiSpaces.h"
 
 namespace engine::sdl {
 
@@ -101,16 +103,14 @@ void Backend::InstallServices() {
         return SpritePtr(std::move(sprite));
       });
 
+  ui::TextMeasuring::Of(world_).Install(std::make_unique<SdlTextMeasurer>(fonts_));
+
   auto& screen = world_.GetService<ui::UiScreen>();
-  screen.SetWorldToScreen([](Vector3 world) {
-    const Camera* camera = Camera::main();
-    return camera != nullptr ? camera->WorldToScreenPoint(world).xy() : world.xy();
-  });
+  screen.SetWorldToScreen(ui::MainCameraProjection());
   const PixelSize output = window_->outputSize();
   screen.SetSize(Vector2(static_cast<float>(output.width), static_cast<float>(output.height)));
   uiScreenSize_ = output;
-  world_.GetService<ui::EventSystem>().SetPointerSource(
-      [feed = std::make_shared<PointerFeed>()] { return feed->Next(InputSystem::Main()); });
+  ui::PointerFeed::Install(world_.GetService<ui::EventSystem>());
 
   world_.GetService<InputFrameDriver>().AddPoller([self = std::weak_ptr<Backend*>(self_)] {
     if (auto alive = self.lock(); alive && *alive != nullptr) (*alive)->PollEvents();
@@ -122,6 +122,7 @@ void Backend::UninstallServices() {
   if (auto* events = world_.FindService<ui::EventSystem>()) events->SetPointerSource({});
   if (auto* screen = world_.FindService<ui::UiScreen>()) screen->SetWorldToScreen({});
   ResourceLocator::Of(world_).SetSpriteLoader({});
+  ui::TextMeasuring::Of(world_).Install(nullptr);
   AudioClipLibrary::Of(world_).SetLoader({});
   AudioSystem::Of(world_).InstallMixer(std::make_unique<RecordingMixer>());
   PlatformService::Of(world_).Install(std::make_unique<HeadlessPlatform>());

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/backend/sdl/Utf8Decoder.h"
+#include "engine/ui/TextFit.h"
 
 namespace engine::sdl {
 
@@ -134,9 +135,7 @@ LineMetrics MeasureLine(const std::vector<Character>& characters, const Line& li
 }  // namespace
 
 bool BreaksFreely(char32_t codepoint) {
-  return (codepoint >= 0x2E80 && codepoint <= 0x9FFF) || (codepoint >= 0xAC00 && codepoint <= 0xD7AF) ||
-         (codepoint >= 0xF900 && codepoint <= 0xFAFF) || (codepoint >= 0xFF00 && codepoint <= 0xFFEF) ||
-         (codepoint >= 0x20000 && codepoint <= 0x2FFFF);
+  return ui::BreaksFreely(codepoint);
 }
 
 TextLayout LayOutText(const std::vector<StyledRun>& runs, const TextLayoutStyle& style, float boxWidth,

@@ -14,6 +14,7 @@ TextRenderer::TextRenderer(FontCache& fonts, GlyphAtlas& atlas, GeometryBatch& b
       atlasGeneration_(atlas.generation()) {}
 
 std::vector<StyledRun> TextRenderer::RunsOf(const TextDrawRequest& request) const {
+  if (!request.runs.empty()) return request.runs;
   return request.richText ? parser_(request.text) : PlainRuns(request.text);
 }
 
@@ -62,6 +63,18 @@ std::string TextRenderer::KeyOf(const TextDrawRequest& request) {
                                        outline.a};
   std::string key(reinterpret_cast<const char*>(shape.data()), sizeof(float) * shape.size());
   key.append(request.text);
+  for (const StyledRun& run : request.runs) {
+    const Color runColor = run.color.value_or(Color::Clear());
+    const std::array<float, 7> style = {run.color ? 1.0f : 0.0f,
+                                        runColor.r,
+                                        runColor.g,
+                                        runColor.b,
+                                        runColor.a,
+                                        run.bold ? 1.0f : 0.0f,
+                                        static_cast<float>(run.size.value_or(0))};
+    key.append(reinterpret_cast<const char*>(style.data()), sizeof(float) * style.size());
+    key.append(std::to_string(run.text.size())).append(":").append(run.text);
+  }
   return key;
 }
 
@@ -130,7 +143,7 @@ TextRenderer::Label& TextRenderer::Find(const TextDrawRequest& request) {
 }
 
 void TextRenderer::Draw(const TextDrawRequest& request, const Affine2D& boxToScreen, Color multiply) {
-  if (request.text.empty() || multiply.a <= 0) return;
+  if ((request.text.empty() && request.runs.empty()) || multiply.a <= 0) return;
   Label& label = Find(request);
   label.lastFrame = frame_ + 1;
   for (const Quad& quad : label.quads) {

@@ -22,6 +22,8 @@ struct TextDrawRequest {
   const void* owner = nullptr;
   std::string_view text;
   bool richText = false;
+  // When not empty, drawn as they stand in place of `text` (a label's lines, already broken and sized).
+  std::vector<StyledRun> runs;
   TextLayoutStyle style;
   float boxWidth = 0;  // pixels
   float boxHeight = 0;

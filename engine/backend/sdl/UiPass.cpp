@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/backend/sdl/FontNames.h"
+#include "engine/backend/sdl/LabelRuns.h"
 #include "engine/backend/sdl/PaintedItem.h"
 #include "engine/render/GroupAlpha.h"
 #include "engine/render/MaterialLook.h"
@@ -148,21 +149,23 @@ void UiPass::DrawText(const ui::Text& label, const ui::UiDrawItem& item, PixelSi
   const float boxHeight = Length(unitToScreen.c, unitToScreen.d);
   if (boxWidth < 0.5f || boxHeight < 0.5f) return;
 
+  // The label has broken and sized its lines with the backend's font metrics; they are drawn as they stand.
+  const ui::ResolvedText& resolved = label.Resolve(item.pixelScale);
+  if (resolved.lines.empty()) return;
   TextDrawRequest request;
   request.owner = &label;
-  request.text = label.text;
-  request.richText = label.richText;
+  request.runs = LabelRuns(resolved);
   request.boxWidth = boxWidth;
   request.boxHeight = boxHeight;
   request.style.typeface = TypefaceForFont(label.font);
   request.style.pixelSize =
-      std::max(1, static_cast<int>(std::lround(static_cast<float>(label.fontSize) * item.pixelScale)));
+      std::max(1, static_cast<int>(std::lround(static_cast<float>(resolved.fontSize) * item.pixelScale)));
   request.style.runSizeScale = item.pixelScale;
   request.style.color = label.color;
   const auto [horizontal, vertical] = AlignmentOf(label.alignment);
   request.style.horizontal = horizontal;
   request.style.vertical = vertical;
-  request.style.wrap = label.wrap;
+  request.style.wrap = false;
   request.style.lineSpacing = label.lineSpacing;
   if (label.outlineWidth > 0) {
     request.outlineWidth = std::max(1, static_cast<int>(std::lround(label.outlineWidth * item.pixelScale)));

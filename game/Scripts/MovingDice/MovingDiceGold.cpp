@@ -1,10 +1,14 @@
 // Gold and the flying coin, and the enemy-death sound.
+#include <memory>
 #include <string>
 
 #include "Scripts/Help/StoredKeys.h"
 #include "Scripts/MovingDice/MovingDice.h"
 #include "Scripts/SoundManager.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiObjects.h"
+#include "engine/ui/UiSpaces.h"
 
 namespace {
 
@@ -19,12 +23,51 @@ void ShowGold(const engine::Ref<engine::ui::Text>& label, int gold) {
   if (label) label->text = std::to_string(gold);
 }
 
+// The screen-space canvas of the counter, where its coin flies; none when the counter is not on the screen's
+// UI.
+engine::ui::Canvas* ScreenCanvasOf(const engine::Ref<engine::SceneObject>& counter) {
+  engine::ui::Canvas* canvas = counter ? engine::ui::Canvas::RootOf(*counter) : nullptr;
+  return canvas && canvas->renderMode == engine::ui::CanvasRenderMode::ScreenSpaceOverlay ? canvas : nullptr;
+}
+
+// The source is usually in the world (an enemy's gold icon over its head) and the counter on the screen: the
+// coin is then a UI object of the counter's canvas, drawn over the rest of it, set down where the source
+// shows on the screen. A counter outside the screen's UI gets a world coin at the source.
+engine::SceneObject& SpawnCoin(const engine::Prefab& coinTemplate,
+                               const engine::Ref<engine::SceneObject>& counter,
+                               const engine::Transform& source) {
+  engine::ui::Canvas* canvas = ScreenCanvasOf(counter);
+  if (!canvas) return engine::Instantiate(coinTemplate, nullptr, source.position());
+  const engine::Vector2 start = engine::ui::ScreenPointOf(source);
+  engine::SceneObject& coin = engine::Instantiate(coinTemplate, &canvas->transform());
+  coin.transform().SetAsLastSibling();
+  engine::ui::SetScreenPosition(engine::ui::EnsureRect(coin), start);
+  return coin;
+}
+
+// Flies a screen coin from where it stands to the counter's place on the screen, read at every step so a
+// counter that moves or a screen that changes size is still met.
+engine::TweenHandle FlyOnScreen(engine::SceneObject& coin, const engine::Ref<engine::SceneObject>& counter) {
+  const engine::Vector2 start = engine::ui::ScreenPointOf(coin.transform());
+  engine::Ref<engine::ui::RectTransform> rect = engine::ui::RectTransform::Of(coin);
+  auto progress = std::make_shared<float>(0.0f);
+  return engine::Tweens::Float(
+      &coin.transform(), [progress] { return *progress; },
+      [progress, rect, counter, start](const float& t) {
+        *progress = t;
+        if (!rect) return;
+        const engine::Vector2 end = counter ? engine::ui::ScreenPointOf(counter->transform()) : start;
+        engine::ui::SetScreenPosition(*rect, start + (end - start) * t);
+      },
+      1.0f, kCoinFlightSeconds);
+}
+
 }  // namespace
 
 void MovingDice::AddGold(int amount, const engine::Transform* source) {
   gold = StoredKeys::Get(StoredKeys::Gold) + amount;
   if (source && flyGold) {
-    engine::SceneObject& coin = engine::Instantiate(*flyGold, nullptr, source->position());
+    engine::SceneObject& coin = SpawnCoin(*flyGold, goldObj, *source);
     StartRoutine(FlyGoldRoutine(engine::Ref<engine::SceneObject>(coin)));
   } else {
     if (source) engine::Log::Warning("AddGold: no flying coin template; the gold shows at once");
@@ -37,12 +80,16 @@ void MovingDice::AddGold(int amount, const engine::Transform* source) {
 engine::Routine MovingDice::FlyGoldRoutine(engine::Ref<engine::SceneObject> coin) {
   co_await engine::Wait(kCoinRestSeconds);
   if (coin) {
-    const engine::Vector3 target = goldObj ? goldObj->transform().position() : coin->transform().position();
-    engine::Tweens::Move(coin->transform(), target, kCoinFlightSeconds)
-        .SetEase(engine::Ease::Linear)
-        .OnComplete([coin] {
-          if (coin) engine::Destroy(*coin);
-        });
+    engine::TweenHandle flight;
+    if (ScreenCanvasOf(goldObj) && engine::ui::RectTransform::Of(*coin)) {
+      flight = FlyOnScreen(*coin, goldObj);
+    } else {
+      const engine::Vector3 target = goldObj ? goldObj->transform().position() : coin->transform().position();
+      flight = engine::Tweens::Move(coin->transform(), target, kCoinFlightSeconds);
+    }
+    flight.SetEase(engine::Ease::Linear).OnComplete([coin] {
+      if (coin) engine::Destroy(*coin);
+    });
   }
   co_await engine::Wait(kCoinFlightSeconds);
   if (goldObj) {

@@ -58,6 +58,7 @@ HandCard Card::ToHandCard() const {
   card.isCanChange = isCanChange;
   card.isCanUseInResult = isCanUseInResult;
   card.raisedByThreeOfOneSuit = raisedByThreeOfOneSuit;
+  card.valueBeforeThreeOfOneSuit = valueBeforeThreeOfOneSuit;
   return card;
 }
 
@@ -68,6 +69,7 @@ void Card::FromHandCard(const HandCard& card) {
   startSuit = card.startSuit;
   bonus = card.bonus;
   raisedByThreeOfOneSuit = card.raisedByThreeOfOneSuit;
+  valueBeforeThreeOfOneSuit = card.valueBeforeThreeOfOneSuit;
   RefreshBadge();
 }
 

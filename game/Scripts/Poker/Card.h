@@ -101,8 +101,9 @@ class Card : public engine::Behaviour<Card> {
   float TimeScale() const;
 
   CardBonus bonus;
-  // add_2_if_3_oneSuite has raised the card since its dice were last applied.
+  // add_2_if_3_oneSuite has raised the card since its dice were last applied; the value it raised.
   bool raisedByThreeOfOneSuit = false;
+  int valueBeforeThreeOfOneSuit = 0;
   Face targetFace;
   bool hasTargetFace = false;
   // Counts the flips started: a flip overtaken by a newer one leaves the face to it.

@@ -87,7 +87,7 @@ void CardResult::ShowRelicFirings(const RelicFirings& firings, const OwnedRelics
     if (!icon) continue;
     engine::Transform& transform = icon->transform();
     // A punch still under way is finished first: started from a swung scale, the new one would end there.
-    engine::Tweens::Kill(&transform, true);
+    engine::Tweens::Complete(&transform);
     engine::Tweens::PunchScale(transform, {kRelicPunch, kRelicPunch, 0}, kRelicPunchSeconds,
                                kRelicPunchVibrato, kRelicPunchElasticity);
   }

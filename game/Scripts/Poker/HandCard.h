@@ -25,6 +25,9 @@ struct HandCard {
   // add_2_if_3_oneSuite has raised this card since its last reset (dice re-applied or a new deal),
   // so a repeated evaluation does not raise it again.
   bool raisedByThreeOfOneSuit = false;
+  // While raised: the value the card would have without that raise. A start-of-round relic keeps this one
+  // as the dealt value, since the raise is made again after every reset.
+  int valueBeforeThreeOfOneSuit = 0;
 };
 
 // The five cards in board order.

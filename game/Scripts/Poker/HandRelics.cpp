@@ -75,8 +75,32 @@ bool AnyCard(const Board& cards, auto test) {
   return false;
 }
 
-void KeepValueForRound(HandCard& card) {
-  card.startValue = card.value;
+// A start-of-round change of a card's value, kept as its dealt value for the round. The dealt value leaves
+// add_2_if_3_oneSuite's raise out: every reset starts from it and that relic raises the card again, so a
+// raise kept in it would count twice. On a raised card the change is therefore made to the value before
+// the raise as well, and that one is kept.
+template <typename Change>
+void ChangeForRound(HandCard& card, RelicFirings* firings, Change change) {
+  change(card, firings);
+  if (!card.raisedByThreeOfOneSuit) {
+    card.startValue = card.value;
+    return;
+  }
+  HandCard unraised;
+  unraised.value = card.valueBeforeThreeOfOneSuit;
+  change(unraised, nullptr);  // the icons show the change once, for the card itself
+  card.valueBeforeThreeOfOneSuit = card.startValue = unraised.value;
+}
+
+// A start-of-round relic that gives a card a new value outright replaces add_2_if_3_oneSuite's raise as
+// well: the new value is the dealt value, and the card may be raised from it.
+void SetValueForRound(HandCard& card, int value) {
+  card.value = card.startValue = value;
+  card.raisedByThreeOfOneSuit = false;
+}
+
+void AddOne(HandCard& card, RelicFirings*) {
+  card.value += 1;
 }
 
 }  // namespace
@@ -98,8 +122,7 @@ void HandEvaluator::ApplyStartOfRoundRelic(Board& cards, int ownedIndex, const S
     case TypeRelic::add_1_To_246810:
       for (HandCard& card : cards) {
         if (card.value == 2 || card.value == 4 || card.value == 6 || card.value == 8 || card.value == 10) {
-          card.value += 1;
-          KeepValueForRound(card);
+          ChangeForRound(card, firings, AddOne);
           fires = true;
         }
       }
@@ -107,16 +130,14 @@ void HandEvaluator::ApplyStartOfRoundRelic(Board& cards, int ownedIndex, const S
     case TypeRelic::add_1_toLess6:
       for (HandCard& card : cards) {
         if (card.value <= 5) {
-          card.value += 1;
-          KeepValueForRound(card);
+          ChangeForRound(card, firings, AddOne);
           fires = true;
         }
       }
       break;
     case TypeRelic::add_1_toHighest: {
-      HandCard& highest = cards[HighestCard(cards)];
-      IncreaseValue(highest, 1, owned, firings);
-      KeepValueForRound(highest);
+      ChangeForRound(cards[HighestCard(cards)], firings,
+                     [owned](HandCard& card, RelicFirings* shown) { IncreaseValue(card, 1, owned, shown); });
       fires = true;
       break;
     }
@@ -124,17 +145,14 @@ void HandEvaluator::ApplyStartOfRoundRelic(Board& cards, int ownedIndex, const S
       for (HandCard& card : cards) {
         if (card.value <= 6) {
           if (!context.random) throw std::logic_error("from_7_to_ace_if_less_7 needs a random source");
-          card.value = context.random(7, kAceValue + 1);
-          KeepValueForRound(card);
+          SetValueForRound(card, context.random(7, kAceValue + 1));
           fires = true;
         }
       }
       break;
     case TypeRelic::less_become_highest: {
       const int highest = HighestCard(cards);
-      HandCard& lowest = cards[LowestCard(cards)];
-      lowest.value = cards[highest].value;
-      KeepValueForRound(lowest);
+      SetValueForRound(cards[LowestCard(cards)], cards[highest].value);
       fires = true;
       break;
     }
@@ -148,16 +166,17 @@ void HandEvaluator::ApplyStartOfRoundRelic(Board& cards, int ownedIndex, const S
     case TypeRelic::black_more_red_less:
       for (HandCard& card : cards) {
         const bool black = card.cardSuit == CardSuit::Clubs || card.cardSuit == CardSuit::Spades;
-        StepValue(card, black, owned, firings);
-        KeepValueForRound(card);
+        ChangeForRound(card, firings, [owned, black](HandCard& c, RelicFirings* shown) {
+          StepValue(c, black, owned, shown);
+        });
       }
       fires = true;
       break;
     case TypeRelic::add_1_if_clubs:
       for (HandCard& card : cards) {
         if (card.cardSuit == CardSuit::Clubs) {
-          IncreaseValue(card, 1, owned, firings);
-          KeepValueForRound(card);
+          ChangeForRound(card, firings,
+                         [owned](HandCard& c, RelicFirings* shown) { IncreaseValue(c, 1, owned, shown); });
           fires = true;
         }
       }
@@ -242,6 +261,7 @@ void HandEvaluator::ApplyEveryEvaluationRelic(Board& cards, int ownedIndex, cons
         for (HandCard& card : cards) {
           // Raised once until the card is reset, however often the hand is evaluated in between.
           if (card.cardSuit != *suit || card.raisedByThreeOfOneSuit) continue;
+          card.valueBeforeThreeOfOneSuit = card.value;
           IncreaseValue(card, 2, context.ownedRelics, context.firings);
           card.raisedByThreeOfOneSuit = true;
         }

@@ -95,26 +95,53 @@ TEST_F(ParticleEffectTest, PlayOnAHiddenEffectDoesNothing) {
 }
 
 TEST_F(ParticleEffectTest, ParticlesFollowFromTheSeedAndLeaveTheGamesRandomNumbersAlone) {
-  effect.burst = 3;
-  heal.transform().localPosition = {4, 2, 0};
-  heal.SetActive(true);
+  // Beside it, one effect alike with the same seed and one with another seed, all started together.
+  auto copyOf = [this](const char* name, uint32_t seed) -> ParticleEffect& {
+    SceneObject& object = NewObject(name);
+    object.SetActive(false);
+    auto& copy = object.AddComponent<ParticleEffect>();
+    copy.duration = effect.duration;
+    copy.startLifetime = effect.startLifetime;
+    copy.emissionRate = effect.emissionRate;
+    copy.seed = seed;
+    return copy;
+  };
+  ParticleEffect& sameSeed = copyOf("sameSeed", effect.seed);
+  ParticleEffect& otherSeed = copyOf("otherSeed", effect.seed + 1);
   Random::InitState(7);
+  for (ParticleEffect* each : {&effect, &sameSeed, &otherSeed}) {
+    each->burst = 3;
+    each->transform().localPosition = {4, 2, 0};
+    each->gameObject().SetActive(true);
+  }
   test.Frames(20);
-  std::vector<Particle> first;
-  effect.ForEachParticle([&](const Particle& p) { first.push_back(p); });
   const int drawn = Random::Range(0, 1000000);
   Random::InitState(7);
   EXPECT_EQ(Random::Range(0, 1000000), drawn);
 
+  auto particlesOf = [](const ParticleEffect& of) {
+    std::vector<Particle> particles;
+    of.ForEachParticle([&](const Particle& p) { particles.push_back(p); });
+    return particles;
+  };
+  const std::vector<Particle> first = particlesOf(effect);
   ASSERT_EQ(first.size(), 3u + 4u);  // the burst and the last 0.5 s of emission
   for (const auto& p : first) {
     EXPECT_LT((p.position - Vector2{4, 2}).Length(), 1.25f * 0.34f + 1e-3f);
     EXPECT_GT(p.size, effect.endSize - 1e-6f);
   }
-  std::vector<Particle> again;
-  effect.ForEachParticle([&](const Particle& p) { again.push_back(p); });
-  ASSERT_EQ(again.size(), first.size());
-  EXPECT_EQ(again[0].position, first[0].position);
+  const std::vector<Particle> alike = particlesOf(sameSeed);
+  ASSERT_EQ(alike.size(), first.size());
+  for (size_t i = 0; i < first.size(); ++i) {
+    EXPECT_EQ(alike[i].position, first[i].position) << i;
+    EXPECT_EQ(alike[i].size, first[i].size) << i;
+    EXPECT_EQ(alike[i].color, first[i].color) << i;
+  }
+  const std::vector<Particle> other = particlesOf(otherSeed);
+  ASSERT_EQ(other.size(), first.size());
+  int apart = 0;
+  for (size_t i = 0; i < first.size(); ++i) apart += other[i].position == first[i].position ? 0 : 1;
+  EXPECT_EQ(apart, static_cast<int>(first.size()));
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <vector>
+
 #include "engine/backend/headless/TestWorld.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -65,17 +68,24 @@ TEST(TimeTest, CountsFramesScaledAndUnscaledTimeAndClampsStalls) {
 
 TEST(RandomTest, IntegerRangeExcludesItsUpperBoundAndFloatRangeIncludesBoth) {
   Random::InitState(99);
-  bool sawLow = false;
+  struct Span {
+    int min, maxExclusive;
+  };
+  for (const Span span : {Span{1, 4}, Span{-3, 2}, Span{0, 2}, Span{7, 8}}) {
+    // Every value of the range comes up, nothing outside it and never the upper bound.
+    std::map<int, int> counts;
+    for (int i = 0; i < 2000; ++i) ++counts[Random::Range(span.min, span.maxExclusive)];
+    std::vector<int> seen;
+    for (const auto& [value, count] : counts) seen.push_back(value);
+    std::vector<int> expected;
+    for (int value = span.min; value < span.maxExclusive; ++value) expected.push_back(value);
+    EXPECT_EQ(seen, expected) << span.min << ".." << span.maxExclusive;
+  }
   for (int i = 0; i < 2000; ++i) {
-    const int draw = Random::Range(1, 4);
-    ASSERT_GE(draw, 1);
-    ASSERT_LT(draw, 4);
-    sawLow = sawLow || draw == 1;
     const float f = Random::Range(0.5f, 1.0f);
     ASSERT_GE(f, 0.5f);
     ASSERT_LE(f, 1.0f);
   }
-  EXPECT_TRUE(sawLow);
   EXPECT_EQ(Random::Range(5, 5), 5);
 }
 

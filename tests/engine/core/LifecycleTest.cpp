@@ -43,7 +43,7 @@ TEST(LifecycleTableTest, TableOfActivationCases) {
   const std::vector<Case> cases = {
       {"active and enabled", true, true, {"x:Awake", "x:OnEnable"}, {"x:Start", "x:Update"}},
       {"active, disabled: awakes but never starts", true, false, {"x:Awake"}, {}},
-      {"inactive: nothing until activated", false, true, {}, {}},
+      {"inactive: awakes, enables only when activated", false, true, {"x:Awake"}, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -65,7 +65,7 @@ TEST(LifecycleTableTest, TableOfActivationCases) {
   }
 }
 
-TEST_F(LifecycleTest, ActivatingLaterAwakensThenEnablesAndStartsOnTheNextFrame) {
+TEST_F(LifecycleTest, ActivatingLaterEnablesAndStartsOnTheNextFrame) {
   SceneObject* object = nullptr;
   BuildScene([&](Scene&) {
     object = &NewObject("A");
@@ -73,7 +73,7 @@ TEST_F(LifecycleTest, ActivatingLaterAwakensThenEnablesAndStartsOnTheNextFrame) 
     object->SetActive(false);
   });
   test.Frame();
-  EXPECT_TRUE(journal.empty());
+  EXPECT_EQ(journal, (Journal{"a:Awake"}));  // set up at creation, hidden or not
   object->SetActive(true);
   EXPECT_EQ(journal, (Journal{"a:Awake", "a:OnEnable"}));
   test.Frame();

@@ -81,7 +81,7 @@ TEST(PunchCurveTest, IsZeroAtBothEndsAndElasticityShapesTheBackSwing) {
   EXPECT_EQ(PunchCurve(0.75f, 1, 0), 0);
 }
 
-TEST_F(TweenTest, KillStopsWhereItIsAndKillWithCompleteJumpsToTheEnd) {
+TEST_F(TweenTest, KillStopsWhereItIsAndCompleteJumpsToTheEnd) {
   int calls = 0;
   Tweens::LocalMove(transform(), {10, 0, 0}, 1).SetEase(Ease::Linear).OnComplete([&] { ++calls; });
   test.Frames(30);
@@ -92,7 +92,7 @@ TEST_F(TweenTest, KillStopsWhereItIsAndKillWithCompleteJumpsToTheEnd) {
   EXPECT_EQ(calls, 0);
 
   Tweens::LocalMove(transform(), {20, 0, 0}, 1).OnComplete([&] { ++calls; });
-  Tweens::Kill(&transform(), true);
+  EXPECT_EQ(Tweens::Complete(&transform()), 1);
   EXPECT_EQ(transform().localPosition.x, 20);
   EXPECT_EQ(calls, 1);
 }

@@ -119,9 +119,8 @@ TEST(MaterialLookTest, TintBlurAndOffsetReadTheirProperties) {
 TEST(MaterialTweenTest, FloatAndColourPropertiesTweenToTheirEnds) {
   TestWorld test;
   auto dissolve = DissolveTemplate()->Copy("dissapear");
-  Tweens::MaterialFloat(*dissolve, std::string(P::kDissolve), 0, 1).SetEase(Ease::Linear);
-  Tweens::MaterialColor(*dissolve, std::string(P::kTint), {0.05f, 0.05f, 0.05f, 1}, 1.0f / 3)
-      .SetEase(Ease::Linear);
+  Tweens::MaterialFloat(*dissolve, P::kDissolve, 0, 1).SetEase(Ease::Linear);
+  Tweens::MaterialColor(*dissolve, P::kTint, {0.05f, 0.05f, 0.05f, 1}, 1.0f / 3).SetEase(Ease::Linear);
 
   test.Frames(30);
   EXPECT_NEAR(dissolve->GetFloat(P::kDissolve), 1, 1e-3);
@@ -134,9 +133,7 @@ TEST(MaterialTweenTest, ATweenOfAReleasedMaterialEndsSilently) {
   TestWorld test;
   auto material = Material::Create("Blur");
   bool called = false;
-  Tweens::MaterialFloat(*material, std::string(P::kBlurRadius), 3.5f, 0.2f).OnComplete([&] {
-    called = true;
-  });
+  Tweens::MaterialFloat(*material, P::kBlurRadius, 3.5f, 0.2f).OnComplete([&] { called = true; });
   test.Frame();
   material.reset();
   test.Frames(20);
@@ -147,9 +144,23 @@ TEST(MaterialTweenTest, ATweenOfAReleasedMaterialEndsSilently) {
 TEST(MaterialTweenTest, TextureOffsetTweens) {
   TestWorld test;
   auto material = Material::Create("Background");
-  Tweens::MaterialOffset(*material, std::string(P::kMainTexture), {1, 0}, 0.5f).SetEase(Ease::Linear);
+  Tweens::MaterialOffset(*material, P::kMainTexture, {1, 0}, 0.5f).SetEase(Ease::Linear);
   test.Frames(15);
   EXPECT_NEAR(material->GetTextureOffset(P::kMainTexture).x, 0.5f, 1e-3);
+}
+
+TEST(MaterialTweenTest, ThePropertyNameIsKeptByTheTweenNotByTheCaller) {
+  TestWorld test;
+  auto material = Material::Create("Glow");
+  {
+    std::string name = "glow_";
+    name += "strength";
+    Tweens::MaterialFloat(*material, std::string_view(name), 4, 0.5f).SetEase(Ease::Linear);
+    name.assign(name.size(), 'x');  // the caller's buffer changes and then dies
+  }
+  test.Frames(30);
+  EXPECT_FLOAT_EQ(material->GetFloat("glow_strength"), 4);
+  EXPECT_FALSE(material->HasFloat("xxxxxxxxxxxxx"));
 }
 
 TEST(GroupAlphaTest, AlphasMultiplyDownTheHierarchy) {

@@ -32,43 +32,63 @@ TEST(StoredKeys, NumberedKeysArePrefixAndNumberByPlainConcatenation) {
   for (const auto& [built, expected] : cases) EXPECT_EQ(built, expected);
 }
 
-TEST(StoredKeys, FixedKeysCarryTheStoredNames) {
-  const std::vector<std::pair<std::string_view, std::string_view>> cases = {
-      {StoredKeys::Gold, "Gold"},
-      {StoredKeys::Life, "Life"},
-      {StoredKeys::HeroLevel, "HeroLevel"},
-      {StoredKeys::HeroType, "HeroType"},
-      {StoredKeys::BossDeath, "BossDeath"},
-      {StoredKeys::MaxDifficult, "MaxDifficult"},
-      {StoredKeys::BattleEasy, "BattleEasy"},
-      {StoredKeys::BattleHard, "BattleHard"},
-      {StoredKeys::GameScore, "GameScore"},
-      {StoredKeys::GameLevel, "GameLevel"},
-      {StoredKeys::MapLevel, "MapLevel"},
-      {StoredKeys::Map, "Map"},
-      {StoredKeys::MapPosHero, "MapPosHero"},
-      {StoredKeys::MapPosHeroTemp, "MapPosHeroTemp"},
-      {StoredKeys::MapLevelBackground, "MapLevelBackground"},
-      {StoredKeys::MapLevelStage, "MapLevelStage"},
-      {StoredKeys::MapBoss, "MapBoss"},
-      {StoredKeys::DiceCount, "DiceCount"},
-      {StoredKeys::SkillCount, "SkillCount"},
-      {StoredKeys::InventoryCount, "InventoryCount"},
-      {StoredKeys::Potions, "Potions"},
-      {StoredKeys::Music, "Music"},
-      {StoredKeys::Sound, "Sound"},
-      {StoredKeys::Language, "Language"},
-      {StoredKeys::LanguageCount, "LanguageCount"},
-      {StoredKeys::ResolutionIndex, "ResolutionIndex"},
-      {StoredKeys::FirstGame, "FirstGame"},
-      {StoredKeys::FirstStart, "FirstStart"},
-      {StoredKeys::Continue, "Continue"},
-      {StoredKeys::IsTutor, "IsTutor"},
-  };
-  for (const auto& [key, name] : cases) EXPECT_EQ(key, name);
-}
-
 using StoredKeysInTheStore = StoreTest;
+
+// A save written through every fixed key and one of each numbered key, in the order of the key tables: each
+// value lands in the list of its key's type under the name saves already carry.
+TEST_F(StoredKeysInTheStore, ASaveWrittenThroughTheKeysMatchesTheSaveFormat) {
+  engine::SaveStore::Start(Configuration());
+  int next = 1;
+  for (const StoredKeys::IntKey& key :
+       {StoredKeys::Gold,          StoredKeys::Life,           StoredKeys::HeroLevel,
+        StoredKeys::HeroType,      StoredKeys::BossDeath,      StoredKeys::MaxDifficult,
+        StoredKeys::BattleEasy,    StoredKeys::BattleHard,     StoredKeys::GameScore,
+        StoredKeys::GameLevel,     StoredKeys::MapLevel,       StoredKeys::Map,
+        StoredKeys::MapPosHero,    StoredKeys::MapPosHeroTemp, StoredKeys::MapLevelBackground,
+        StoredKeys::MapLevelStage, StoredKeys::MapBoss,        StoredKeys::DiceCount,
+        StoredKeys::SkillCount,    StoredKeys::InventoryCount, StoredKeys::Potions}) {
+    StoredKeys::Set(key, next++);
+  }
+  StoredKeys::Set(StoredKeys::MapEvent(1), next++);
+  StoredKeys::Set(StoredKeys::DiceType(3), next++);
+  StoredKeys::Set(StoredKeys::DiceValue(3), next++);
+  StoredKeys::Set(StoredKeys::DiceCost(3), next++);
+  StoredKeys::Set(StoredKeys::DiceCurValue(3), next++);
+  StoredKeys::Set(StoredKeys::DiceProperty(3), next++);
+  StoredKeys::Set(StoredKeys::UpgradeGypsy(0), -1);
+  StoredKeys::Set(StoredKeys::Skill(0), next++);
+  StoredKeys::Set(StoredKeys::InventoryItem(2), "item_weak");
+  StoredKeys::Set(StoredKeys::Music, 0.25f);
+  StoredKeys::Set(StoredKeys::Sound, 0.75f);
+  StoredKeys::Set(StoredKeys::Language, "Deutsch");
+  StoredKeys::Set(StoredKeys::LanguageCount, next++);
+  StoredKeys::Set(StoredKeys::ResolutionIndex, next++);
+  StoredKeys::Set(StoredKeys::FirstGame, next++);
+  StoredKeys::Set(StoredKeys::FirstStart, next++);
+  StoredKeys::Set(StoredKeys::Continue, next++);
+  StoredKeys::Set(StoredKeys::IsTutor, true);
+  StoredKeys::Set(StoredKeys::PropertyOpen(12), next++);
+
+  EXPECT_EQ(
+      SaveJson(),
+      R"({"StringData":[{"Key":"InventoryItem_2","Value":"item_weak"},{"Key":"Language","Value":"Deutsch"}],)"
+      R"("IntData":[{"Key":"Gold","Value":1},{"Key":"Life","Value":2},{"Key":"HeroLevel","Value":3},)"
+      R"({"Key":"HeroType","Value":4},{"Key":"BossDeath","Value":5},{"Key":"MaxDifficult","Value":6},)"
+      R"({"Key":"BattleEasy","Value":7},{"Key":"BattleHard","Value":8},{"Key":"GameScore","Value":9},)"
+      R"({"Key":"GameLevel","Value":10},{"Key":"MapLevel","Value":11},{"Key":"Map","Value":12},)"
+      R"({"Key":"MapPosHero","Value":13},{"Key":"MapPosHeroTemp","Value":14},)"
+      R"({"Key":"MapLevelBackground","Value":15},{"Key":"MapLevelStage","Value":16},)"
+      R"({"Key":"MapBoss","Value":17},{"Key":"DiceCount","Value":18},{"Key":"SkillCount","Value":19},)"
+      R"({"Key":"InventoryCount","Value":20},{"Key":"Potions","Value":21},{"Key":"MapEvent_1","Value":22},)"
+      R"({"Key":"Dice_type_3","Value":23},{"Key":"Dice_value_3","Value":24},{"Key":"Dice_cost_3","Value":25},)"
+      R"({"Key":"Dice_curValue_3","Value":26},{"Key":"Dice_property_3","Value":27},)"
+      R"({"Key":"UpgradeGypsy_0","Value":-1},{"Key":"Skill_0","Value":28},)"
+      R"({"Key":"LanguageCount","Value":29},{"Key":"ResolutionIndex","Value":30},)"
+      R"({"Key":"FirstGame","Value":31},{"Key":"FirstStart","Value":32},{"Key":"Continue","Value":33},)"
+      R"({"Key":"PropertyOpen_12","Value":34}],)"
+      R"("FloatData":[{"Key":"Music","Value":0.25},{"Key":"Sound","Value":0.75}],)"
+      R"("BoolData":[{"Key":"IsTutor","Value":true}]})");
+}
 
 TEST_F(StoredKeysInTheStore, ReadsPassTheTypesZeroAndWritesGoToTheKeysList) {
   engine::SaveStore::Start(Configuration());

@@ -50,8 +50,11 @@ TEST(UiTweensTest, AFillTweenPastOneStopsAtOne) {
   Image& bar = *scene.Box("Bar", {0, 0, 100, 10}).GetComponent<Image>();
   bar.SetFillAmount(0.5f);
   Tweens::FillAmount(bar, 3, 0.1f).SetEase(Ease::Linear);
-  scene.test.Frames(3);
-  EXPECT_LE(bar.fillAmount(), 1);
+  // It heads for 3 at its own pace: a sixth of the way after one frame, past one after the second.
+  scene.test.Frame();
+  EXPECT_NEAR(bar.fillAmount(), 0.5f + 2.5f / 6, 1e-4);
+  scene.test.Frames(2);  // half way: 1.75 asked for
+  EXPECT_FLOAT_EQ(bar.fillAmount(), 1);
   scene.test.Seconds(0.2);
   EXPECT_FLOAT_EQ(bar.fillAmount(), 1);
 }

@@ -231,6 +231,57 @@ TEST(Evaluation, ThreeOfOneSuitRaisesEachOfThemOnceUntilTheirDiceAreApplied) {
   EXPECT_EQ(scene.CardAt(0).value, 5);
 }
 
+TEST(Evaluation, AMultiplierListOfAnotherLengthIsLoggedAndMissingEntriesMultiplyByOne) {
+  struct Case {
+    std::vector<float> multipliers;
+    const char* logged;
+    const char* fullHouseLabel;
+    int fullHouseAttack;
+    const char* pairLabel;
+  };
+  std::vector<float> longer = cards_test::DistinctMultipliers();
+  longer.insert(longer.end(), {7.0f, 7.5f});
+  const Case cases[] = {
+      {{1.3f, 1.5f, 2.0f}, "has 3 hand multipliers instead of 12", "Full House: x1", 14, "Pair: x1.3"},
+      {{}, "has 0 hand multipliers instead of 12", "Full House: x1", 14, "Pair: x1"},
+      {longer, "has 14 hand multipliers instead of 12", "Full House: x3.5", 49, "Pair: x1.3"},
+  };
+  for (const Case& c : cases) {
+    Log::Clear();
+    HandScene scene(Options().Multipliers(c.multipliers));
+    EXPECT_TRUE(Log::Contains(c.logged)) << c.logged;
+    scene.controller->SetFightPhase(MovingDice::FightPhase::evaluating);
+    LayOutFullHouse(scene);
+    scene.Evaluate();
+    EXPECT_EQ(scene.evaluator->resultLabel, c.fullHouseLabel);
+    EXPECT_EQ(scene.controller->roundAttack, c.fullHouseAttack);  // clubs 9 + 5
+    scene.SetHand({{{7, C}, {7, S}, {3, D}, {12, H}, {4, S}}});
+    scene.Evaluate();
+    EXPECT_EQ(scene.evaluator->resultLabel, c.pairLabel);
+  }
+}
+
+TEST(Evaluation, AStartOfRoundRelicOnRaisedCardsKeepsTheirDealtValuesUnraised) {
+  HandScene scene(Options().Relics({TypeRelic::add_2_if_3_oneSuite, TypeRelic::add_1_if_clubs}));
+  scene.SetHand({{{5, C}, {7, C}, {9, C}, {3, H}, {12, D}}});
+  auto clubs = [&scene] {
+    return std::vector<int>{scene.CardAt(0).value, scene.CardAt(1).value, scene.CardAt(2).value};
+  };
+  scene.Evaluate(false);  // the board refresh of the new hand
+  scene.Evaluate(true);   // the round's start
+  EXPECT_EQ(clubs(), (std::vector<int>{8, 10, 12}));
+  EXPECT_EQ(scene.CardAt(0).startValue, 6);
+  EXPECT_EQ(scene.CardAt(2).startValue, 10);
+  // A die dropped on another card: the board re-applies every card's dice and evaluates again.
+  scene.PutDie(3, 0, DiceType::plus, 2);
+  for (int drop = 0; drop < 2; ++drop) {
+    for (int i = 0; i < kHandSize; ++i) scene.CardAt(i).ApplyDice();
+    scene.Evaluate();
+    EXPECT_EQ(clubs(), (std::vector<int>{8, 10, 12})) << "drop " << drop;
+  }
+  EXPECT_EQ(scene.CardAt(3).value, 5);
+}
+
 TEST(Evaluation, TheMultiplierBadgeShowsTheRelicBonusAndOutlivesItsClearing) {
   HandScene scene(Options().Relics({TypeRelic::add_multiplicator_if_diamond_flash}));
   scene.SetHand({{{13, D}, {9, D}, {7, D}, {4, D}, {2, D}}});

@@ -66,6 +66,7 @@ struct HandSceneOptions {
   std::vector<TypeRelic> relics;
   MovingDice::TypeLevel level = MovingDice::TypeLevel::battle;
   bool withSounds = false;
+  std::vector<float> multipliers = DistinctMultipliers();
   // Runs in the fresh world before the scene is built (scripted draws for the cards' first deal).
   std::function<void()> beforeBuild;
 
@@ -75,6 +76,10 @@ struct HandSceneOptions {
   }
   HandSceneOptions& Level(MovingDice::TypeLevel kind) {
     level = kind;
+    return *this;
+  }
+  HandSceneOptions& Multipliers(std::vector<float> list) {
+    multipliers = std::move(list);
     return *this;
   }
   HandSceneOptions& Sounds() {
@@ -188,7 +193,7 @@ class HandScene {
 
     evaluator->movingDice = controller;
     evaluator->hero = hero;
-    evaluator->multiplierResult = DistinctMultipliers();
+    evaluator->multiplierResult = options.multipliers;
     resultText = Label(canvas, "Result");
     evaluator->textResult = resultText;
     evaluator->textResultAttack = attackText = Label(canvas, "Attack");

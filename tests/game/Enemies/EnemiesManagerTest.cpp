@@ -103,6 +103,26 @@ TEST(EnemiesManager, AWaveOfTwoStandsTenUnitsRightOfTheSecondSlotsAndWalksIn) {
   EXPECT_EQ(m.rig.Played("step"), 2);  // stopped with the walk
 }
 
+TEST(EnemiesManager, AnEnemyDyingBeforeTheWalkStaysWhereItIsAndShowsNoMoves) {
+  ManagerRig m;
+  m.Store(0, 2, 1);
+  m.manager->SpawnWave();
+  const auto enemies = m.Enemies();
+  ASSERT_EQ(enemies.size(), 2u);
+  const Ref<Enemy> dying = enemies[0];
+  m.rig.Seconds(0.9);        // still hidden, just before the walk
+  dying->dissapearTime = 5;  // still there when the walk-in ends
+  dying->Die();
+  m.rig.Seconds(0.7);  // the walk is over, the bars grow back
+  EXPECT_EQ(dying->transform().position().x, 13);
+  EXPECT_NEAR(enemies[1]->transform().position().x, 5, 1e-4);
+  m.rig.Seconds(1.5);  // every intent icon has been shown
+  ASSERT_TRUE(dying);
+  // Its planned moves' icons grew with the plan; the others stay at scale 0 without the show.
+  EXPECT_EQ(dying->moveStatus.back()->transform().localScale, Vector3{});
+  EXPECT_EQ(enemies[1]->moveStatus.back()->transform().localScale, Vector3::One());
+}
+
 TEST(EnemiesManager, TheIntentIconsStartOnlyAfterTheBarsHaveGrownBack) {
   ManagerRig m;
   m.Store(0, 1, 0);

@@ -262,11 +262,37 @@ TEST(EnemyDeath, TheCoinLandsOnTheCounterAndTheLabelsFollow) {
   enemy->TakeDamage(100);
   rig.Seconds(0.45);
   EXPECT_EQ(StoredKeys::Get(StoredKeys::Gold), 5);
-  EXPECT_EQ(label->text, "");
+  EXPECT_EQ(label->text, "0");  // the stored gold the controller showed at creation
   rig.Seconds(1.55);
   EXPECT_EQ(label->text, "5");
   EXPECT_EQ(rig.Played("getGold"), 1);
   EXPECT_EQ(rig.CoinCount(), 0);
+}
+
+TEST(EnemyDeath, WithoutACoinTemplateTheGoldShowsAtOnce) {
+  EnemyRig rig;
+  Enemy* enemy = nullptr;
+  ui::Text* label = nullptr;
+  ui::Text* mapLabel = nullptr;
+  rig.Build([&] {
+    enemy = &rig.AddEnemy(Template());
+    label = &NewObject("GoldLabel").AddComponent<ui::Text>();
+    mapLabel = &NewObject("MapGoldLabel").AddComponent<ui::Text>();
+    rig.controller->goldTxt = label;
+    rig.controller->goldTxtMap = mapLabel;
+    rig.controller->flyGold = nullptr;
+  });
+  StoredKeys::Set(StoredKeys::Gold, 10);
+  rig.controller->AddGold(5, &enemy->transform());
+  EXPECT_EQ(StoredKeys::Get(StoredKeys::Gold), 15);
+  EXPECT_EQ(rig.controller->gold, 15);
+  EXPECT_EQ(label->text, "15");
+  EXPECT_EQ(mapLabel->text, "15");
+  EXPECT_TRUE(Log::Contains("no flying coin template"));
+  rig.Seconds(3);
+  EXPECT_EQ(rig.CoinCount(), 0);
+  EXPECT_EQ(rig.Played("getGold"), 0);
+  EXPECT_EQ(label->text, "15");
 }
 
 TEST(EnemySetup, CopiesTheStartValuesAndTakesTheStoredDifficultyForMovesOnly) {

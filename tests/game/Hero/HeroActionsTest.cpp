@@ -149,6 +149,8 @@ TEST_F(HeroActions, MassEffectsSkipDyingDeadAndDestroyedEnemies) {
   hero->PoisonAllEnemies(3);  // the destroyed one is still in the list until the frame's end
   EXPECT_EQ(rig.enemies[0]->countPoison, 0);
   EXPECT_EQ(rig.enemies[1]->countPoison, 0);
+  ASSERT_TRUE(rig.controller->allEnemies[2]);
+  EXPECT_EQ(rig.enemies[2]->countPoison, 0);
   rig.Frames(1);
   ASSERT_FALSE(rig.controller->allEnemies[2]);
   hero->FireAllEnemies(3);
@@ -216,7 +218,7 @@ TEST_F(HeroActions, TheDefeatRunsInItsOrder) {
   int controllerFrames = 0;
   int heroFrames = 0;
   for (int i = 0; i < 3; ++i) rig.enemies[i]->StartRoutine(CountFrames(enemyFrames[i]));
-  rig.enemies[1]->isDying = true;  // its own leaving goes on
+  rig.enemies[1]->isDying = true;  // stopped as well
   rig.controller->StartRoutine(CountFrames(controllerFrames));
   hero->StartRoutine(CountFrames(heroFrames));
   hero->particlesPoison->SetActive(true);
@@ -241,7 +243,7 @@ TEST_F(HeroActions, TheDefeatRunsInItsOrder) {
   const int heroAtStop = heroFrames;
   rig.Frames(5);
   EXPECT_EQ(enemyFrames[0], enemyFramesAtStop[0]);
-  EXPECT_GT(enemyFrames[1], enemyFramesAtStop[1]);
+  EXPECT_EQ(enemyFrames[1], enemyFramesAtStop[1]);
   EXPECT_EQ(enemyFrames[2], enemyFramesAtStop[2]);
   EXPECT_EQ(controllerFrames, controllerAtStop);
   EXPECT_GT(heroFrames, heroAtStop);  // the hero's own routines go on
@@ -261,6 +263,22 @@ TEST_F(HeroActions, TheDefeatRunsInItsOrder) {
 
   hero->EndRaid();
   EXPECT_EQ(rig.RaidEndLines(), 1);
+}
+
+TEST_F(HeroActions, TheDefeatStopsADeathStillPendingSoItPaysNothingAfterTheRun) {
+  StoredKeys::Set(StoredKeys::Gold, 10);
+  Enemy* dying = rig.enemies[0];
+  Ref<SceneObject> object = &dying->gameObject();
+  dying->goldValue = 5;
+  dying->TakeDamage(100);  // its death follows 0.4 s after the hit
+  rig.Seconds(0.1);
+  ASSERT_EQ(dying->allLife, 0);
+  ASSERT_FALSE(dying->isDying);
+  hero->EndRaid();
+  rig.Seconds(3);
+  EXPECT_FALSE(dying->isDying);
+  EXPECT_TRUE(object);
+  EXPECT_EQ(StoredKeys::Get(StoredKeys::Gold), 10);
 }
 
 }  // namespace

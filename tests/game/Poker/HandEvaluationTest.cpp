@@ -15,32 +15,40 @@ struct HandCase {
   DeckResult expected;
   const char* marks;  // board order
   int attack, armor, magic, heal;
+  const char* labelKey;
+  float multiplier;
 };
 
-// Clubs attack, diamonds armour, spades magic, hearts heal; multipliers from kDistinctMultipliers.
+// Clubs attack, diamonds armour, spades magic, hearts heal; multipliers from kDistinctMultipliers, so
+// each kind of hand shows its own.
 const HandCase kHands[] = {
-    {"9C 9D 9S 5H 5C", DeckResult::FullHouse, "11111", 56, 36, 36, 20},
-    {"AC 5D 4S 3H 2C", DeckResult::Straight, "11111", 48, 15, 12, 9},
-    {"10H 9C 8D 7S 6H", DeckResult::Straight, "11111", 27, 24, 21, 48},
+    {"9C 9D 9S 5H 5C", DeckResult::FullHouse, "11111", 56, 36, 36, 20, "Localization.resultFullHouse", 4.0f},
+    {"AC 5D 4S 3H 2C", DeckResult::Straight, "11111", 48, 15, 12, 9, "Localization.resultStraight", 3.0f},
+    {"10H 9C 8D 7S 6H", DeckResult::Straight, "11111", 27, 24, 21, 48, "Localization.resultStraight", 3.0f},
     // A suited wheel counts as a royal flush.
-    {"2H 3H 4H 5H AH", DeckResult::RoyalFlush, "11111", 0, 0, 0, 252},
-    {"AC KC QC JC 10C", DeckResult::RoyalFlush, "11111", 540, 0, 0, 0},
+    {"2H 3H 4H 5H AH", DeckResult::RoyalFlush, "11111", 0, 0, 0, 252, "Localization.resultRoyalFlush", 9.0f},
+    {"AC KC QC JC 10C", DeckResult::RoyalFlush, "11111", 540, 0, 0, 0, "Localization.resultRoyalFlush", 9.0f},
     // 59 x 3.5 = 206.5, rounded away from zero.
-    {"AS KS QS JS 9S", DeckResult::Flush, "11111", 0, 0, 207, 0},
-    {"KD QD JD 10D 9D", DeckResult::StraightFlush, "11111", 0, 330, 0, 0},
-    {"8C 3H 8D 8S 8H", DeckResult::FourOfKind, "10111", 40, 40, 40, 40},
-    {"9C 3D 3S 3H 3C", DeckResult::FourOfKind, "01111", 15, 15, 15, 15},
-    {"6C 6D 6S KH 2C", DeckResult::ThreeOfKind, "11100", 15, 15, 15, 0},
-    {"10C 10D 6S 6H 2C", DeckResult::TwoPair, "11110", 20, 20, 12, 12},
-    {"10C 6D 6S 2H 2C", DeckResult::TwoPair, "01111", 4, 12, 12, 4},
-    {"10C 10D 7S 2H 2C", DeckResult::TwoPair, "11011", 24, 20, 0, 4},
-    {"QC 7D 7S 4H 3C", DeckResult::Pair, "01100", 0, 11, 11, 0},
-    {"KC 9D 7S 4H 2C", DeckResult::None, "10000", 13, 0, 0, 0},
-    {"7C 7D 7S 7H 7C", DeckResult::FiveOfKind, "11111", 112, 56, 56, 56},
-    {"7H 7H 7H 7H 7H", DeckResult::FiveFlush, "11111", 0, 0, 0, 350},
-    {"9C 9C 9C 5C 5C", DeckResult::HouseFlush, "11111", 259, 0, 0, 0},
+    {"AS KS QS JS 9S", DeckResult::Flush, "11111", 0, 0, 207, 0, "Localization.resultFlush", 3.5f},
+    {"KD QD JD 10D 9D", DeckResult::StraightFlush, "11111", 0, 330, 0, 0, "Localization.resultStraightFlush",
+     6.0f},
+    {"8C 3H 8D 8S 8H", DeckResult::FourOfKind, "10111", 40, 40, 40, 40, "Localization.resultFourOfKind",
+     5.0f},
+    {"9C 3D 3S 3H 3C", DeckResult::FourOfKind, "01111", 15, 15, 15, 15, "Localization.resultFourOfKind",
+     5.0f},
+    {"6C 6D 6S KH 2C", DeckResult::ThreeOfKind, "11100", 15, 15, 15, 0, "Localization.resultThreeOfKind",
+     2.5f},
+    {"10C 10D 6S 6H 2C", DeckResult::TwoPair, "11110", 20, 20, 12, 12, "Localization.resultTwoPair", 2.0f},
+    {"10C 6D 6S 2H 2C", DeckResult::TwoPair, "01111", 4, 12, 12, 4, "Localization.resultTwoPair", 2.0f},
+    {"10C 10D 7S 2H 2C", DeckResult::TwoPair, "11011", 24, 20, 0, 4, "Localization.resultTwoPair", 2.0f},
+    {"QC 7D 7S 4H 3C", DeckResult::Pair, "01100", 0, 11, 11, 0, "Localization.resultPair", 1.5f},
+    {"KC 9D 7S 4H 2C", DeckResult::None, "10000", 13, 0, 0, 0, "Localization.resultHighCard", 1.0f},
+    {"7C 7D 7S 7H 7C", DeckResult::FiveOfKind, "11111", 112, 56, 56, 56, "Localization.resultFiveOfKind",
+     8.0f},
+    {"7H 7H 7H 7H 7H", DeckResult::FiveFlush, "11111", 0, 0, 0, 350, "Localization.resultFlushFive", 10.0f},
+    {"9C 9C 9C 5C 5C", DeckResult::HouseFlush, "11111", 259, 0, 0, 0, "Localization.resultFlushHouse", 7.0f},
     // Five cards of suit Any are a flush and add to no number.
-    {"KX 9X 7X 4X 2X", DeckResult::Flush, "11111", 0, 0, 0, 0},
+    {"KX 9X 7X 4X 2X", DeckResult::Flush, "11111", 0, 0, 0, 0, "Localization.resultFlush", 3.5f},
 };
 
 void PrintTo(const HandCase& c, std::ostream* os) {
@@ -61,9 +69,8 @@ TEST_P(HandTable, ScoresHandInBoardOrder) {
   EXPECT_EQ(result.roundArmor, expected.armor);
   EXPECT_EQ(result.roundMagic, expected.magic);
   EXPECT_EQ(result.roundHeal, expected.heal);
-  EXPECT_EQ(result.resultLabelKey, ResultLabelKey(expected.expected));
-  const int index = MultiplierIndexOf(expected.expected);
-  EXPECT_FLOAT_EQ(result.currentMultiplier, index < 0 ? 1.0f : kDistinctMultipliers[index]);
+  EXPECT_EQ(result.resultLabelKey, expected.labelKey);
+  EXPECT_FLOAT_EQ(result.currentMultiplier, expected.multiplier);
 }
 
 INSTANTIATE_TEST_SUITE_P(Hands, HandTable, testing::ValuesIn(kHands));
@@ -270,6 +277,41 @@ TEST(HandEvaluation, StepsOneAtATimeMatchTheWholeEvaluation) {
   EXPECT_EQ(Marks(steps.Result()), Marks(once.Result()));
   EXPECT_EQ(steps.Result().roundHeal, once.Result().roundHeal);
   EXPECT_GT(steps.Result().roundValuesComputations, 0u);
+}
+
+TEST(HandEvaluation, ValuesAtTheEndsOfIntAreComparedWithoutOverflow) {
+  // Only a damaged die record gives such values; the run test adds up to 4 to a value.
+  constexpr int kMax = std::numeric_limits<int>::max();
+  constexpr int kMin = std::numeric_limits<int>::min();
+  struct Case {
+    std::array<int, kHandSize> values;  // board order, suits mixed
+    DeckResult expected;
+  };
+  const Case cases[] = {
+      {{kMax, kMax - 1, kMax - 2, kMax - 3, kMax - 4}, DeckResult::Straight},
+      {{kMax, kMax, kMax, kMax, kMax}, DeckResult::FiveOfKind},
+      {{kMax, kMax, kMax, kMax - 1, kMax - 1}, DeckResult::FullHouse},
+      {{kMax, kMax - 1, kMax - 2, kMax - 3, kMin}, DeckResult::None},
+      {{kMin + 4, kMin + 3, kMin + 2, kMin + 1, kMin}, DeckResult::Straight},
+  };
+  constexpr CardSuit kSuits[] = {CardSuit::Clubs, CardSuit::Hearts, CardSuit::Spades, CardSuit::Diamonds,
+                                 CardSuit::Clubs};
+  for (const bool logged : {false, true}) {
+    for (const Case& c : cases) {
+      Board board{};
+      for (int i = 0; i < kHandSize; ++i) {
+        board[i].value = board[i].startValue = c.values[i];
+        board[i].cardSuit = board[i].startSuit = kSuits[i];
+      }
+      LogLines log;
+      ScoringContext context;
+      if (logged) context.log = log.Sink();
+      HandEvaluator evaluator(kDistinctMultipliers);
+      evaluator.Score(board, false, context);
+      EXPECT_EQ(evaluator.Result().deckResult, c.expected)
+          << c.values[0] << " .. " << c.values[4] << (logged ? " logged" : " quiet");
+    }
+  }
 }
 
 TEST(ScoreMath, RoundsHalvesAwayFromZero) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 
 #include "PokerTestSupport.h"
@@ -581,21 +582,147 @@ TEST(HandRelics, ThreeOfOneSuitRaisesOnceUntilTheCardIsReset) {
   EXPECT_EQ(BoardText(board), "6S JS 6H 4S 8H");
 }
 
-TEST(HandRelics, StartRelicKeepsTheRaisedValueAsDealt) {
-  // The raise of the board refresh is in the value a start-of-round relic writes as the dealt value.
-  const std::vector<TypeRelic> owned = {R::add_1_To_246810, R::add_2_if_3_oneSuite};
+struct RaisedDealtCase {
+  const char* name;
+  std::vector<TypeRelic> owned;  // list order
+  bool refreshedFirst;           // the board refresh evaluated the new hand before the round's start
+  const char* hand;              // as dealt
+  const char* atRoundStart;      // after the start-of-round evaluation
+  const char* dealt;             // the dealt values it leaves
+  const char* afterADrop;        // every card reset and the hand evaluated again
+};
+
+void PrintTo(const RaisedDealtCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+// add_2_if_3_oneSuite raises a card once for what the card is now; a start-of-round relic that changes a
+// raised card keeps its own change as the dealt value, not the raise, so no reset raises the card twice.
+const RaisedDealtCase kRaisedDealt[] = {
+    {"clubs relic after the raise, hand refreshed first",
+     {R::add_2_if_3_oneSuite, R::add_1_if_clubs},
+     true,
+     "5C 7C 9C 3H QD",
+     "8C 10C QC 3H QD",
+     "6C 8C 10C 3H QD",
+     "8C 10C QC 3H QD"},
+    {"clubs relic after the raise in one evaluation",
+     {R::add_2_if_3_oneSuite, R::add_1_if_clubs},
+     false,
+     "5C 7C 9C 3H QD",
+     "8C 10C QC 3H QD",
+     "6C 8C 10C 3H QD",
+     "8C 10C QC 3H QD"},
+    {"clubs relic first, hand refreshed first",
+     {R::add_1_if_clubs, R::add_2_if_3_oneSuite},
+     true,
+     "5C 7C 9C 3H QD",
+     "8C 10C QC 3H QD",
+     "6C 8C 10C 3H QD",
+     "8C 10C QC 3H QD"},
+    {"clubs relic first in one evaluation",
+     {R::add_1_if_clubs, R::add_2_if_3_oneSuite},
+     false,
+     "5C 7C 9C 3H QD",
+     "8C 10C QC 3H QD",
+     "6C 8C 10C 3H QD",
+     "8C 10C QC 3H QD"},
+    {"even values seen raised, kept unraised",
+     {R::add_1_To_246810, R::add_2_if_3_oneSuite},
+     true,
+     "4S 6S 3H 8S KH",
+     "7S 9S 3H JS KH",
+     "5S 7S 3H 9S KH",
+     "7S 9S 3H JS KH"},
+    {"stopped at the ace",
+     {R::mayBeAceAndTwo, R::add_2_if_3_oneSuite, R::add_1_if_clubs},
+     true,
+     "QC 7C 9C 3H 4D",
+     "AC 10C QC 3H 4D",
+     "KC 8C 10C 3H 4D",
+     "AC 10C QC 3H 4D"},
+    {"run on past the ace",
+     {R::mayBeMoreAceAndLessTwo, R::add_2_if_3_oneSuite, R::add_1_if_clubs},
+     true,
+     "KC 7C 9C 3H 4D",
+     "3C 10C QC 3H 4D",
+     "AC 8C 10C 3H 4D",
+     "3C 10C QC 3H 4D"},
+    // A new value given outright replaces the raise; the card is raised from it like any other.
+    {"lowest takes the highest raised value",
+     {R::add_2_if_3_oneSuite, R::less_become_highest},
+     true,
+     "2S 9S 6S 8H 10H",
+     "JS JS 8S 8H 10H",
+     "JS 9S 6S 8H 10H",
+     "KS JS 8S 8H 10H"},
+};
+
+class RaisedDealtTable : public testing::TestWithParam<RaisedDealtCase> {};
+
+TEST_P(RaisedDealtTable, AResetDoesNotRaiseTheCardsAgain) {
+  const RaisedDealtCase& expected = GetParam();
+  ScoringContext context;
+  context.ownedRelics = expected.owned;
+  Board board = ParseBoard(expected.hand);
+  HandEvaluator evaluator(kDistinctMultipliers);
+  if (expected.refreshedFirst) evaluator.Score(board, false, context);
+  evaluator.Score(board, true, context);
+  EXPECT_EQ(BoardText(board), expected.atRoundStart);
+  EXPECT_EQ(StartText(board), expected.dealt);
+  for (int drop = 0; drop < 2; ++drop) {
+    for (HandCard& card : board) ApplyDice(card, {}, expected.owned, nullptr);
+    evaluator.Score(board, false, context);
+    EXPECT_EQ(BoardText(board), expected.afterADrop) << "drop " << drop;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Relics, RaisedDealtTable, testing::ValuesIn(kRaisedDealt),
+                         [](const testing::TestParamInfo<RaisedDealtCase>& info) {
+                           std::string name = info.param.name;
+                           for (char& c : name) {
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           }
+                           return name;
+                         });
+
+TEST(HandRelics, UnknownRelicNumbersAreIgnored) {
+  // A damaged relic record can hold any number: such a relic changes no card, gives no bonus and never
+  // fires, at the start of a round or later, and the known relics beside it act as usual.
+  const TypeRelic unknown[] = {static_cast<TypeRelic>(-1), static_cast<TypeRelic>(kTypeRelicCount),
+                               static_cast<TypeRelic>(200)};
+  const std::vector<TypeRelic> owned = {unknown[0], unknown[1], R::add_5_if_hearts, unknown[2]};
+  LogLines log;
+  RelicFirings firings;
   ScoringContext context;
   context.ownedRelics = owned;
-  Board board = ParseBoard("4S 6S 3H 8S KH");
+  context.log = log.Sink();
+  context.firings = &firings;
+  Board board = ParseBoard("4H 9C KD 7S 3H");
   HandEvaluator evaluator(kDistinctMultipliers);
-  evaluator.Score(board, false, context);
-  EXPECT_EQ(BoardText(board), "6S 8S 3H 10S KH");
-  evaluator.Score(board, true, context);
-  EXPECT_EQ(BoardText(board), "7S 9S 3H JS KH");
-  EXPECT_EQ(StartText(board), "7S 9S 3H JS KH");
-  for (HandCard& card : board) ApplyDice(card, {}, owned, nullptr);
-  evaluator.Score(board, false, context);
-  EXPECT_EQ(BoardText(board), "9S JS 3H KS KH");
+  for (const bool startRound : {true, false}) {
+    evaluator.Score(board, startRound, context);
+    EXPECT_EQ(BoardText(board), "4H 9C KD 7S 3H");
+    EXPECT_EQ(StartText(board), "4H 9C KD 7S 3H");
+    EXPECT_EQ(Bonuses(board), (std::vector<int>{5, 0, 0, 0, 5}));
+    EXPECT_FLOAT_EQ(evaluator.ExtraMultipliers().ExtraMultiplicator(), 0.0f);
+  }
+  EXPECT_EQ(firings, (RelicFirings{{2, R::add_5_if_hearts, RelicFiring::Kind::HandEffect},
+                                   {2, R::add_5_if_hearts, RelicFiring::Kind::HandEffect}}));
+  EXPECT_EQ(std::count(log.lines.begin(), log.lines.end(), "unknown"), 0);
+
+  // A card's bonus never lists them, so a later withdrawal finds nothing either.
+  CardBonus bonus;
+  for (TypeRelic relic : unknown) bonus.SetExtraValue(5, relic);
+  EXPECT_EQ(bonus.ExtraValue(), 0);
+  EXPECT_EQ(bonus.Count(), 0);
+  EXPECT_EQ(bonus.AmountOf(unknown[1]), 0);
+  // Nor does a value running past the ace stop or wrap for them.
+  HandCard ace = ParseCard("AS");
+  RelicFirings overflow;
+  IncreaseValue(ace, 3, owned, &overflow);
+  EXPECT_EQ(ace.value, kAceValue);
+  EXPECT_TRUE(overflow.empty());
 }
 
 TEST(HandRelics, ThreeOfOneSuitUnderTheAceRelic) {

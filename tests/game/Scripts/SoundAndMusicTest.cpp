@@ -59,6 +59,15 @@ TEST_F(SoundTest, AMissingClipPlaysNothing) {
   EXPECT_TRUE(Log::Contains("without a clip"));
 }
 
+TEST_F(SoundTest, WithoutAnAudioTemplateNothingPlaysAndNothingIsSpawned) {
+  sounds->audioTemplate = nullptr;
+  sounds->InstSound(MakeClip("coin", 0.25f));
+  EXPECT_TRUE(mixer().voices().empty());
+  EXPECT_TRUE(Log::Contains("no audio template; 'coin' does not play"));
+  for (const auto& pooled : ObjectPool::current->caches[0].pooled)
+    EXPECT_FALSE(pooled && pooled->activeSelf());
+}
+
 TEST(MusicLayerTable, BackgroundsBringUpTheirLayers) {
   const std::vector<std::pair<int, int>> table = {{0, 1}, {1, 1}, {2, 1}, {3, 2},
                                                   {4, 3}, {5, 4}, {6, 0}, {-1, 0}};
@@ -136,6 +145,40 @@ TEST_F(MusicTest, AMapLevelOutsideTheThreeGivesNoMusicAndALogLine) {
   music->SelectLevelMusic();
   EXPECT_TRUE(AudioSystem::Of(game.test.world()).recording()->voices().empty());
   EXPECT_TRUE(Log::Contains("MapLevel 7 has no music"));
+}
+
+TEST_F(MusicTest, AMapLevelOutsideTheThreeKeepsThePlaylistThatWasPlaying) {
+  StoredKeys::Set(StoredKeys::MapLevel, 2);
+  music->SelectLevelMusic();
+  ASSERT_EQ(music->currentPlaylist, music->mainMusic_3);
+  for (int level : {-1, 3}) {
+    StoredKeys::Set(StoredKeys::MapLevel, level);
+    music->SelectLevelMusic();
+    EXPECT_TRUE(Log::Contains("MapLevel " + std::to_string(level) + " has no music"));
+    EXPECT_EQ(music->currentPlaylist, music->mainMusic_3) << level;
+    for (int i = 0; i < 4; ++i) {
+      ASSERT_TRUE(layers[i]->clip()) << i;
+      EXPECT_EQ(layers[i]->clip()->name, "swamp" + std::to_string(i));
+      EXPECT_TRUE(layers[i]->isPlaying());
+    }
+  }
+  EXPECT_FALSE(Log::Contains("no music clip for layer"));
+}
+
+TEST_F(MusicTest, ALayerWithoutAClipIsSkippedAndTheOthersStartInStep) {
+  StoredKeys::Set(StoredKeys::MapLevel, 0);
+  music->mainMusic_1[1] = nullptr;
+  music->mainMusic_1.pop_back();  // no entry for the last layer
+  music->SelectLevelMusic();
+  EXPECT_TRUE(Log::Contains("no music clip for layer 1"));
+  EXPECT_TRUE(Log::Contains("no music clip for layer 3"));
+  auto& mixer = *AudioSystem::Of(game.test.world()).recording();
+  ASSERT_EQ(mixer.voices().size(), 2u);
+  EXPECT_EQ(mixer.voices()[0].clip, "forest0");
+  EXPECT_EQ(mixer.voices()[1].clip, "forest2");
+  EXPECT_EQ(mixer.voices()[1].group, mixer.voices()[0].group);
+  EXPECT_FALSE(layers[1]->isPlaying());
+  EXPECT_FALSE(layers[3]->isPlaying());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/RecordingMixer.h"
+#include "engine/backend/sdl/SdlTextMeasurer.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlatformService.h"
@@ -23,7 +24,9 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EstimatedTextMeasurer.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/TextMeasuring.h"
 #include "engine/ui/UiObjects.h"
 #include "engine/world2d/Camera.h"
 #include "engine/world2d/SpriteRenderer.h"
@@ -75,6 +78,7 @@ TEST_F(BackendTest, InstallsItselfAsTheWorldsPlatformAndLeavesCleanly) {
     EXPECT_EQ(PlatformService::Of(world).headless(), nullptr);
     EXPECT_EQ(Screen::width(), backend.window().outputSize().width);
     EXPECT_EQ(AudioSystem::Of(world).recording(), nullptr);
+    EXPECT_NE(dynamic_cast<SdlTextMeasurer*>(&ui::TextMeasuring::Of(world).measurer()), nullptr);
     EXPECT_FALSE(Application::systemLanguage().empty());
     EXPECT_FALSE(Application::OpenURL("file:///etc/passwd"));
     backend.platform().SetPersistentDataPath(folder / "save");
@@ -87,6 +91,7 @@ TEST_F(BackendTest, InstallsItselfAsTheWorldsPlatformAndLeavesCleanly) {
   // The world goes on headless.
   EXPECT_NE(PlatformService::Of(world).headless(), nullptr);
   EXPECT_NE(AudioSystem::Of(world).recording(), nullptr);
+  EXPECT_NE(dynamic_cast<ui::EstimatedTextMeasurer*>(&ui::TextMeasuring::Of(world).measurer()), nullptr);
   world.Frame(1.0 / 60);
 }
 

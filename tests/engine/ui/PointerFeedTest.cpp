@@ -1,14 +1,14 @@
-#include "engine/backend/sdl/PointerFeed.h"
+#include "engine/ui/PointerFeed.h"
 
 #include <gtest/gtest.h>
 
-namespace engine::sdl {
+namespace engine::ui {
 namespace {
 
 class PointerFeedTest : public ::testing::Test {
  protected:
-  ui::PointerState Frame() {
-    const ui::PointerState state = feed.Next(input);
+  PointerState Frame() {
+    const PointerState state = feed.Next(input);
     input.BeginFrame();
     return state;
   }
@@ -19,7 +19,7 @@ class PointerFeedTest : public ::testing::Test {
 TEST_F(PointerFeedTest, MouseMovesAndPresses) {
   input.mouse().FeedPosition({100, 50});
   input.mouse().FeedButton(MouseButton::Left, true);
-  ui::PointerState state = Frame();
+  PointerState state = Frame();
   EXPECT_EQ(state.position, Vector2(100, 50));
   EXPECT_TRUE(state.present && state.pressed && !state.released && !state.touch);
   EXPECT_FALSE(Frame().pressed);
@@ -31,7 +31,7 @@ TEST_F(PointerFeedTest, PadSouthPressesAtTheMouse) {
   auto pad = input.ConnectGamepad();
   input.mouse().FeedPosition({10, 20});
   pad->FeedButton(GamepadButton::South, true);
-  ui::PointerState state = Frame();
+  PointerState state = Frame();
   EXPECT_TRUE(state.pressed);
   EXPECT_EQ(state.position, Vector2(10, 20));
   pad->FeedButton(GamepadButton::East, true);  // not the click button
@@ -54,7 +54,7 @@ TEST_F(PointerFeedTest, MouseAndPadMakeOnePress) {
 TEST_F(PointerFeedTest, QuickClickWithinAFrameIsBothEdges) {
   input.mouse().FeedButton(MouseButton::Left, true);
   input.mouse().FeedButton(MouseButton::Left, false);
-  const ui::PointerState state = Frame();
+  const PointerState state = Frame();
   EXPECT_TRUE(state.pressed);
   EXPECT_TRUE(state.released);
 }
@@ -62,7 +62,7 @@ TEST_F(PointerFeedTest, QuickClickWithinAFrameIsBothEdges) {
 TEST_F(PointerFeedTest, TouchTakesOverWhileAFingerIsDown) {
   input.mouse().FeedPosition({1, 1});
   input.touchscreen().FeedPrimaryTouch(true, {300, 200});
-  ui::PointerState state = Frame();
+  PointerState state = Frame();
   EXPECT_TRUE(state.touch && state.pressed);
   EXPECT_EQ(state.position, Vector2(300, 200));
   input.touchscreen().FeedPrimaryTouch(false, {310, 200});
@@ -73,5 +73,12 @@ TEST_F(PointerFeedTest, TouchTakesOverWhileAFingerIsDown) {
   EXPECT_EQ(state.position, Vector2(1, 1));
 }
 
+TEST_F(PointerFeedTest, TheWheelOfTheFrameRidesAlongAndEndsWithIt) {
+  input.mouse().FeedScroll({0, 1});
+  input.mouse().FeedScroll({0.5f, 2});
+  EXPECT_EQ(Frame().scrollDelta, Vector2(0.5f, 3));
+  EXPECT_EQ(Frame().scrollDelta, Vector2(0, 0));
+}
+
 }  // namespace
-}  // namespace engine::sdl
+}  // namespace engine::ui

@@ -1,14 +1,21 @@
-#include "engine/backend/sdl/PointerFeed.h"
+#include "engine/ui/PointerFeed.h"
 
+#include <memory>
 #include <vector>
 
-namespace engine::sdl {
+#include "engine/ui/EventSystem.h"
 
-ui::PointerState PointerFeed::Next(const InputSystem& input) {
+namespace engine::ui {
+
+PointerState PointerFeed::Next(const InputSystem& input) {
   const ButtonState& touch = input.touchscreen().primaryTouchPress();
   if (touch.isPressed || touch.wasPressedThisFrame || touch.wasReleasedThisFrame) {
-    return ui::PointerState{input.touchscreen().primaryTouchPosition(), true, touch.wasPressedThisFrame,
-                            touch.wasReleasedThisFrame, true, {}};
+    return PointerState{input.touchscreen().primaryTouchPosition(),
+                        true,
+                        touch.wasPressedThisFrame,
+                        touch.wasReleasedThisFrame,
+                        true,
+                        {}};
   }
   std::vector<ButtonState> buttons{input.mouse().leftButton()};
   for (const auto& pad : input.gamepads()) buttons.push_back(pad->button(GamepadButton::South));
@@ -23,7 +30,11 @@ ui::PointerState PointerFeed::Next(const InputSystem& input) {
   const bool pressed = !held_ && wentDown;
   const bool released = (held_ || pressed) && !held && wentUp;
   held_ = held;
-  return ui::PointerState{input.mouse().position(), true, pressed, released, false, {}};
+  return PointerState{input.mouse().position(), true, pressed, released, false, input.mouse().scroll()};
 }
 
-}  // namespace engine::sdl
+void PointerFeed::Install(EventSystem& events, const InputSystem& input) {
+  events.SetPointerSource([feed = std::make_shared<PointerFeed>(), &input] { return feed->Next(input); });
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,78 @@
+#include "Scenes/SceneKit.h"
+
+#include <memory>
+
+#include "Scripts/Dice.h"
+#include "Scripts/DiceType.h"
+#include "Scripts/Help/ChangeFont.h"
+#include "Scripts/Help/Translate.h"
+
+using namespace engine;
+using namespace engine::ui;
+
+FontSet GameFonts() {
+  FontSet fonts;
+  fonts.chineseJapanFont = "NotoSansCJK-jp";
+  fonts.koreanFont = "NotoSansCJK-kr";
+  fonts.kirilianFont = "NotoSans";
+  fonts.startFont = "NotoSans";
+  return fonts;
+}
+
+namespace {
+
+TextStyle WithGameFont(TextStyle style) {
+  if (style.font.empty()) style.font = GameFonts().startFont;
+  return style;
+}
+
+}  // namespace
+
+Text& AddTranslatedLabel(UiParent parent, std::string name, const Box& box, std::string key,
+                         const TextStyle& style) {
+  Text& label = AddLabel(parent, std::move(name), box, std::move(key), WithGameFont(style));
+  label.gameObject().AddComponent<Translate>().fonts = GameFonts();
+  return label;
+}
+
+Text& AddValueLabel(UiParent parent, std::string name, const Box& box, std::string text,
+                    const TextStyle& style) {
+  Text& label = AddLabel(parent, std::move(name), box, std::move(text), WithGameFont(style));
+  label.gameObject().AddComponent<ChangeFont>().fonts = GameFonts();
+  return label;
+}
+
+std::vector<std::string> PerKind(std::string_view prefix) {
+  std::vector<std::string> entries;
+  entries.reserve(kDiceTypeNames.size());
+  for (std::string_view kind : kDiceTypeNames) entries.push_back(std::string(prefix) + std::string(kind));
+  return entries;
+}
+
+PrefabHandle DieViewTemplate(DieViewSettings settings) {
+  auto build = [settings = std::move(settings)](SceneObject& die) {
+    const Vector2 side{settings.size.x * 0.3f, settings.size.y * 0.4f};
+    Place(die, At(Anchor::Center, {0, 0}, settings.size));
+    Image& face = die.AddComponent<Image>();
+    face.color = settings.face;
+    face.sprite = settings.faceSprite;
+
+    Dice& dice = die.AddComponent<Dice>();
+    dice.valueTxt = AddLabel(die, "Value", Fill(), "", settings.value);
+    dice.valueTxtLeft = AddLabel(die, "Left", At(Anchor::Left, {4, 0}, side), "", settings.sideValue);
+    dice.valueTxtRight = AddLabel(die, "Right", At(Anchor::Right, {-4, 0}, side), "", settings.sideValue);
+    dice.iconImage = AddIcon(die, "Icon", At(Anchor::TopLeft, {6, 6}, settings.size * 0.3f), "");
+    AddLabel(die, "Cost", At(Anchor::Bottom, {0, 4}, {settings.size.x, 32}).WithPivot(Anchor::Top), "",
+             settings.cost);
+
+    dice.nameDices = settings.nameDices;
+    dice.discDices = settings.discDices;
+    dice.nameDicesWithoutColor = settings.nameDicesWithoutColor;
+    dice.images = settings.images;
+    dice.colorPlus = settings.colorPlus;
+    dice.colorMinus = settings.colorMinus;
+    dice.colorOutline = settings.colorOutline;
+    dice.colorBonus = settings.colorBonus;
+  };
+  return std::make_shared<const Prefab>(Prefab{"Die", std::move(build)});
+}
