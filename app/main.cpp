@@ -11,13 +11,10 @@
 #include "engine/backend/sdl/FontLocator.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/l10n/Localization.h"
 #include "engine/platform/ResourceLocator.h"
 
-#if HALVANE_HAS_GAME_SCENES
 #include "Scenes/GameScenes.h"
-#else
-#include "TitleScene.h"
-#endif
 
 namespace {
 
@@ -33,12 +30,9 @@ int RunGame(const AppOptions& options) {
   engine::sdl::Backend backend(world, backendOptions);
   if (options.dataDir) backend.platform().SetPersistentDataPath(*options.dataDir);
   engine::ResourceLocator::Of(world).SetRoot(assets.icons());
+  engine::Localization::SetSheetFolder(assets.source / "localization");
 
-#if HALVANE_HAS_GAME_SCENES
   RegisterGameScenes(world);
-#else
-  RegisterTitleScene(world);
-#endif
   const auto runFrames = [&] { backend.Run(); };
   return RunScenes(world, runFrames, std::cerr);
 }

@@ -74,7 +74,7 @@ std::unique_ptr<InputActionAsset> InputDescriptionParser::Parse(std::string_view
   json root;
   try {
     root = json::parse(text.begin(), text.end());
-  } catch (const json::parse_error& error) {
+  } catch (const json::exception& error) {  // a parse error, or a number too large for a double
     Fail("", std::string("not valid JSON: ") + error.what());
   }
   RequireObject(root, "the document");

@@ -8,17 +8,22 @@ namespace {
 constexpr char kQuote = '"';
 constexpr char kSeparator = ';';
 
+struct QuotedSpan {
+  size_t start;
+  size_t length;
+};
+
 // Every quoted span of `text`, left to right, not overlapping: a double quote, at least one character of any
 // kind (a double quote or a line feed included), then the nearest following double quote.
-std::vector<std::string> FindQuotedSpans(std::string_view text) {
-  std::vector<std::string> spans;
+std::vector<QuotedSpan> FindQuotedSpans(std::string_view text) {
+  std::vector<QuotedSpan> spans;
   size_t searchFrom = 0;
   while (true) {
     const size_t open = text.find(kQuote, searchFrom);
     if (open == std::string_view::npos || open + 2 >= text.size()) break;
     const size_t close = text.find(kQuote, open + 2);
     if (close == std::string_view::npos) break;
-    spans.emplace_back(text.substr(open, close - open + 1));
+    spans.push_back({open, close - open + 1});
     searchFrom = close + 1;
   }
   return spans;
@@ -52,9 +57,18 @@ std::string ReadCell(std::string_view raw) {
 }  // namespace
 
 LocalizationSheet LocalizationSheet::Parse(std::string_view source) {
-  std::string text = ReplaceAll(source, "[Newline]", "\n");
-  // The spans are found once, in the text as it stood before any of them was rewritten.
-  for (const auto& span : FindQuotedSpans(text)) text = ReplaceAll(text, span, EscapeQuotedSpan(span));
+  const std::string unescaped = ReplaceAll(source, "[Newline]", "\n");
+  // Each span is rewritten where it stands, in one pass: a sheet of many quoted cells takes no longer than
+  // one of plain cells.
+  std::string text;
+  text.reserve(unescaped.size());
+  size_t copiedUpTo = 0;
+  for (const QuotedSpan& span : FindQuotedSpans(unescaped)) {
+    text.append(unescaped, copiedUpTo, span.start - copiedUpTo);
+    text += EscapeQuotedSpan(std::string_view(unescaped).substr(span.start, span.length));
+    copiedUpTo = span.start + span.length;
+  }
+  text.append(unescaped, copiedUpTo);
 
   LocalizationSheet sheet;
   for (const auto line : Split(text, '\n')) {

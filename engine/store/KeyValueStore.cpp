@@ -138,6 +138,11 @@ SaveModel& KeyValueStore::ReachModel() {
 }
 
 void KeyValueStore::LoadModel() {
+  if (const auto size = std::filesystem::file_size(path_); size > kMostFileBytes) {
+    StartOverFromUnreadableFile("it holds " + std::to_string(size) + " bytes, more than the " +
+                                std::to_string(kMostFileBytes) + " a save may hold");
+    return;
+  }
   const std::string bytes = AtomicFile::Read(path_);
   try {
     model_ = SaveModelReader::Read(configuration_->scramble ? Scrambler::Apply(bytes, configuration_->secret)

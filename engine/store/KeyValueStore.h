@@ -18,6 +18,10 @@ namespace engine {
 // process-wide instance through SaveStore.
 class KeyValueStore {
  public:
+  // A save file larger than this is unreadable: a run's save is a few kilobytes, and a store that took a
+  // huge file would hold it in memory and write all of it again at every set.
+  static constexpr std::uintmax_t kMostFileBytes = 16 * 1024 * 1024;
+
   // Holds the configuration, drops the cached values and loads them from the file. An unusable configuration
   // throws std::invalid_argument and leaves the store as it was.
   void Start(SaveStoreConfiguration configuration);

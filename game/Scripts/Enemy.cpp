@@ -6,6 +6,7 @@
 #include "Scripts/Help/StoredKeys.h"
 #include "Scripts/Hero.h"
 #include "Scripts/MovingDice/MovingDice.h"
+#include "Scripts/MovingDice/RunTexts.h"
 #include "Scripts/SoundManager.h"
 #include "engine/core/Log.h"
 #include "engine/render/MaterialProperties.h"
@@ -57,8 +58,8 @@ void Enemy::Start() {
   valueArmorStart = valueArmor;
   valueHealStart = valueHeal;
   valueMoralHealStart = valueMoralHeal;
-  SetLabel(nameTxt, nameLoc);
-  SetLabel(discriptionTxt, discriptionLoc);
+  SetLabel(nameTxt, RunTexts::Translated(nameLoc));
+  SetLabel(discriptionTxt, RunTexts::Translated(discriptionLoc));
   moveTime = animationAttack.duration;
   curLife = allLife;
   curMoral = allMoral;

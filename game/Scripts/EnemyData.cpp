@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -15,6 +16,12 @@ using Json = nlohmann::json;
 using Kind = Enemy::AttackTypeMove;
 
 namespace {
+
+// A whole number that fits an int; a larger one would be cut down to some other value.
+bool IsInt(const Json& v) {
+  if (v.is_number_unsigned()) return v.get<unsigned long long>() <= static_cast<unsigned long long>(INT_MAX);
+  return v.is_number_integer() && v.get<long long>() >= INT_MIN && v.get<long long>() <= INT_MAX;
+}
 
 constexpr std::string_view kKindNames[Enemy::kMoveKindCount] = {
     "canAttack", "canArmor",  "canArmorOther", "canHeal", "canHealOther", "canPray",     "canPrayOther",
@@ -67,7 +74,7 @@ class Reader {
       Fail("is missing", key);
     }
     const Json& v = Required(key);
-    if (!v.is_number_integer()) Fail("must be a whole number", key);
+    if (!IsInt(v)) Fail("must be a whole number from -2147483648 to 2147483647", key);
     return v.get<int>();
   }
   int IntIn(std::string_view key, int low, int high, std::optional<int> fallback = {}) const {
@@ -308,7 +315,7 @@ MapLevelEnemies ParseMapLevel(const Reader& reader, int level, const EnemyDataSe
   if (!waves.is_array() || waves.empty()) reader.Fail("must be a non-empty list of wave sizes", "waves");
   for (size_t i = 0; i < waves.size(); ++i) {
     const std::string place = reader.Place("waves") + "[" + std::to_string(i) + "]";
-    if (!waves[i].is_number_integer()) reader.At(waves[i], place).Fail("must be a whole number");
+    if (!IsInt(waves[i])) reader.At(waves[i], place).Fail("must be a whole number");
     const int size = waves[i].get<int>();
     if (size < 1 || size > EnemiesManager::kMaxWaveSize) {
       reader.At(waves[i], place).Fail("a wave holds 1 to 3 enemies (is " + std::to_string(size) + ")");
@@ -364,7 +371,7 @@ EnemyDataSet Parse(std::string_view text, const std::string& source) {
   Json root;
   try {
     root = Json::parse(text);
-  } catch (const Json::parse_error& error) {
+  } catch (const Json::exception& error) {  // a parse error, or a number too large for a double
     throw EnemyDataError(source + ": not valid JSON: " + error.what());
   }
   const Reader top(root, source, "");

@@ -32,6 +32,9 @@ constexpr Vector2 kIconSize{34, 34};
 constexpr float kIntentSpacing = 40;
 constexpr float kStatusSpacing = 30;
 constexpr int kLabelSize = 18;
+// A line of a label at kLabelSize, as the font spaces its lines; labels are centred, so a box that tall
+// draws where a shorter one would.
+constexpr float kLineHeight = 28;
 constexpr Color kLifeColour{0.85f, 0.15f, 0.15f, 1};
 constexpr Color kMoraleColour{0.25f, 0.45f, 0.95f, 1};
 constexpr Color kBackBarColour{1, 0.85f, 0.4f, 1};
@@ -52,12 +55,18 @@ SceneObject& UiObject(const std::string& name, SceneObject& parent, Vector2 at, 
   return object;
 }
 
-Text& Label(const std::string& name, SceneObject& parent, Vector2 at, Vector2 size = {160, 24}) {
+Text& Label(const std::string& name, SceneObject& parent, Vector2 at, Vector2 size = {160, kLineHeight}) {
   Text& text = UiObject(name, parent, at, size).AddComponent<Text>();
   text.fontSize = kLabelSize;
   text.alignment = engine::ui::TextAnchor::MiddleCenter;
   text.outlineWidth = 1;
   return text;
+}
+
+// Names and descriptions run long in some languages: they shrink to fit their box.
+void FitByShrinking(Text& label) {
+  label.overflow = engine::ui::TextOverflow::Shrink;
+  label.minFontSize = 12;
 }
 
 Image& Picture(const std::string& name, SceneObject& parent, const std::string& sprite, Vector2 at,
@@ -84,7 +93,7 @@ SceneObject& BarGroup(const std::string& name, SceneObject& parent, float y, Col
   back = &Bar("Back", group, kBackBarColour);
   front = &Bar("Front", group, colour);
   Picture("Icon", group, icon, {-kBarSize.x / 2 - kIconSize.x / 2, 0}, kIconSize);
-  value = &Label("Value", group, {0, 0}, kBarSize);
+  value = &Label("Value", group, {0, 0}, {kBarSize.x, kLineHeight});
   return group;
 }
 
@@ -126,10 +135,12 @@ void BuildCanvas(SceneObject& root, Enemy& enemy, const EnemyTemplate& data) {
   SceneObject& gold = UiObject("Gold", canvasObject, {0, 140}, kIconSize);
   gold.AddComponent<Image>().sprite = "Resources/gold";
   enemy.goldObg = &gold;
-  enemy.goldTxt = &Label("Value", gold, {40, 0}, {60, 24});
+  enemy.goldTxt = &Label("Value", gold, {40, 0}, {60, kLineHeight});
 
-  enemy.nameTxt = &Label("Name", canvasObject, {0, 110}, {240, 24});
+  enemy.nameTxt = &Label("Name", canvasObject, {0, 110}, {240, kLineHeight});
+  FitByShrinking(*enemy.nameTxt);
   Text& description = Label("Description", canvasObject, {0, 190}, {280, 60});
+  FitByShrinking(description);
   description.gameObject().SetActive(false);  // shown by the description panel
   enemy.discriptionTxt = &description;
 
@@ -144,16 +155,18 @@ void BuildCanvas(SceneObject& root, Enemy& enemy, const EnemyTemplate& data) {
   armor.SetActive(false);
   enemy.armorObj = &armor;
 
-  enemy.roundAttackTxt = &Label("RoundAttack", canvasObject, {-60, 30}, {100, 24});
-  enemy.roundMoralTxt = &Label("RoundMoral", canvasObject, {60, 30}, {100, 24});
+  enemy.roundAttackTxt = &Label("RoundAttack", canvasObject, {-60, 30}, {100, kLineHeight});
+  enemy.roundMoralTxt = &Label("RoundMoral", canvasObject, {60, 30}, {100, kLineHeight});
 
   SceneObject& intents = UiObject("Intents", canvasObject, {0, 170}, {kIntentSpacing * data.intentSlots, 40});
   for (int i = 0; i < data.intentSlots; ++i) {
     const float x = (i - (data.intentSlots - 1) / 2.0f) * kIntentSpacing;
     Image& icon = Picture("Intent" + std::to_string(i), intents, "", {x, 0}, kIconSize);
-    Label("Value", icon.gameObject(), {0, -14}, {40, 20});
-    Text& name = Label("Name", icon.gameObject(), {0, 40}, {200, 24});
+    Label("Value", icon.gameObject(), {0, -14}, {40, kLineHeight});
+    Text& name = Label("Name", icon.gameObject(), {0, 40}, {200, kLineHeight});
     Text& moveDescription = Label("Description", icon.gameObject(), {0, 64}, {240, 48});
+    FitByShrinking(name);
+    FitByShrinking(moveDescription);
     name.gameObject().SetActive(false);  // shown by the description panel
     moveDescription.gameObject().SetActive(false);
     icon.gameObject().SetActive(false);
@@ -172,7 +185,7 @@ void BuildCanvas(SceneObject& root, Enemy& enemy, const EnemyTemplate& data) {
   for (int i = 0; i < 7; ++i) {
     const std::string status = kStatusNames[i];
     Image& icon = Picture(status, statuses, "Status/" + status, {(i - 3) * kStatusSpacing, 0}, {26, 26});
-    *values[i] = &Label("Value", icon.gameObject(), {10, -10}, {24, 18});
+    *values[i] = &Label("Value", icon.gameObject(), {10, -10}, {28, kLineHeight});
     icon.gameObject().SetActive(false);
     *icons[i] = &icon.gameObject();
   }

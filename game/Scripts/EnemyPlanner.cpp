@@ -2,6 +2,7 @@
 #include <string>
 
 #include "Scripts/Enemy.h"
+#include "Scripts/MovingDice/RunTexts.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 
@@ -222,8 +223,12 @@ void Enemy::SetMove(int slot, int /*value*/, AttackTypeMove kind) {
 
 void Enemy::ShowPlannedMove(int slot, AttackTypeMove kind, int value, const std::string& name,
                             const std::string& description, engine::Color colour, engine::Color outline) {
-  if (const auto* label = Entry(statusName, slot); label && *label) (*label)->text = name;
-  if (const auto* label = Entry(statusDisc, slot); label && *label) (*label)->text = description;
+  if (const auto* label = Entry(statusName, slot); label && *label) {
+    (*label)->text = RunTexts::Translated(name);
+  }
+  if (const auto* label = Entry(statusDisc, slot); label && *label) {
+    (*label)->text = RunTexts::Translated(description);
+  }
   if (const auto* icon = Entry(moveStatus, slot); icon && *icon) TintMoveLabel(**icon, colour, outline);
   ShowMoveIcon(slot, kind, value);
 }

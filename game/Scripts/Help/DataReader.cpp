@@ -11,7 +11,7 @@ DataReader::DataReader(const Json& value, std::string source, std::string place)
 DataReader::Json DataReader::ParseText(std::string_view text, const std::string& source) {
   try {
     return Json::parse(text);
-  } catch (const Json::parse_error& error) {
+  } catch (const Json::exception& error) {  // a parse error, or a number too large for a double
     throw DataFileError(source + ": not valid JSON: " + error.what());
   }
 }

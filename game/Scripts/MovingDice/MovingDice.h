@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,7 @@ class SoundManager;
 class TypeWriterEffect;
 
 namespace engine {
+class AudioSource;
 class Camera;
 class InputActionContext;
 }  // namespace engine
@@ -577,8 +580,100 @@ class MovingDice : public engine::Behaviour<MovingDice> {
   engine::Routine BuildMapRoutine();
   // Fills the chest's relic offer and opens its window.
   void OpenChestReward();
+
+  // ===== entering a level (MovingDiceLevel.cpp) =====
+
+  // Loads the level of `typeLevel`: the hand slots and cards reset, the fight's enemies spawned, the fade
+  // from the map to the battle screen, the deal, the level's event, the mana and relic buttons, the intro.
+  engine::Routine LoadLevelRoutine();
+  // Hides every event figure (the mimics after their "Appear") and shows the fight's board and hand.
+  void HideAllNpcs();
+  // The battle screen's intro; 2.5 s later the hand is scored with the start-of-round relics.
+  engine::Routine ShowUI();
   // Ends a level: fades back to the map, commits the hero's position and saves.
   engine::Routine ReturnToMapRoutine();
+
+  // ===== map, question events and the run's end (MovingDiceMap*.cpp, MovingDiceEvents*.cpp,
+  // MovingDiceRunEnd.cpp) =====
+
+  // --- map screen parts ---
+  // The map level's name in the map's top bar, and the name key of each map level.
+  engine::Ref<engine::ui::Text> mapLevelName;
+  std::vector<std::string> mapLevelNames;
+  // The looping ambience of each map level; the one of the stored map level plays on the map.
+  std::vector<engine::Ref<engine::AudioSource>> ambientSounds;
+  // The end window's parts: its title, the sub-class offer with the button that goes on to the next map
+  // level, and the button back to the menu.
+  engine::Ref<engine::ui::Text> endTitle;
+  engine::Ref<engine::SceneObject> endOffer;
+  engine::Ref<engine::SceneObject> endGoOnButton;
+  engine::Ref<engine::SceneObject> endMenuButton;
+  // The end window is closing towards the next map level, or the scene is being left: no second press.
+  bool leavingEndWindow = false;
+  bool leavingScene = false;
+
+  // --- map (MovingDiceMap.cpp, MovingDiceMapOffer.cpp) ---
+  // The stored map level, checked: outside 0..2 it is logged, clamped and stored clamped.
+  static int CheckedMapLevel();
+  // The stored position "MapPosHero" on a map of `nodeCount` nodes, checked (0 with a log line outside it).
+  static int CheckedPosition(int nodeCount);
+  // The nodes a hero at `position` may choose, by index in eventsMapCur.
+  std::vector<int> ReachableNodes(int position) const;
+  // The map is the screen being shown (not the map looked at over a level).
+  bool MapIsCurrentScreen() const;
+  // Reachable nodes pulse, nodes behind the hero are dimmed.
+  void RefreshMapNodes();
+  void SetupMapBoss();
+  // A node's button: walks the hero there when it may be chosen now.
+  void LoadLevelEvent(MapButtonEvent* tempEvent);
+  engine::Routine MoveHeroToEventRoutine(engine::Ref<MapButtonEvent> node);
+  engine::Routine MoveMapSoundRoutine();
+  void SelectLevelBackground(MapButtonEvent& node);
+  // The sub-class offer after a boss (the end window), and the way on to the next map level.
+  void OfferNewHeroChoices();
+  void SelectNewHero_1();
+  void SelectNewHero_2();
+  void CloseSelectNewHero();
+  // What the end window shows as it opens: the defeat, the won run (only the way back to the menu), or the
+  // sub-class offer after a boss.
+  void PrepareEndWindow();
+  // The two successors of a warrior sub-class (rookie: paladin and knight; paladin: inquisitor and light
+  // bringer; knight: shield carrier and dark knight); none for the others.
+  static bool WarriorSuccessors(int subClass, int& first, int& second);
+  // The sub-class a warrior sub-class grew from (rookie for rookie).
+  static int WarriorParent(int subClass);
+  // 0 for rookie, 1 for paladin and knight, 2 for their successors.
+  static int WarriorTier(int subClass);
+
+  // --- question events (MovingDiceEvents*.cpp) ---
+  void StartRandomEvent();
+  void ShowChestEvent();
+  void ShowMimicChestsEvent();
+  DiceType RollOfferDiceType(Dice& a);
+  // Draws a kind for `die` not yet in offeredDiceTypes; after a bounded number of draws it takes what it
+  // drew, with a log line.
+  DiceType RollNewOfferDiceType(Dice& die);
+  // Shows the first `tier` star marks of a star row and hides the others.
+  static void ShowStars(engine::SceneObject& row, int tier);
+  void OpenTakeDiceEvent();
+  void TakeNewDice(Dice* tempDice);
+  void RealyTakeNewDice();
+  void RealyCloseWindowNewDice();
+  void CloseWindowNewDice();
+  void OpenSmithEvent();
+  void OpenWitchEvent();
+  void OpenGypsyEvent();
+  void CloseWindowLevelUpDice();
+  void CloseWindowDeleteDice();
+  void CloseWindowUpgradeDice();
+
+  // --- the run's end and the scene's small toggles (MovingDiceRunEnd.cpp) ---
+  void MainMenuAfterEnd();
+  void Exit();
+  void OpenSetting();
+  void CloseSetting();
+  void OpenMap();
+  void CloseMap();
 
   // ===== rounds, the enemies' turn and rerolls (MovingDiceRound*.cpp, MovingDiceEnemiesTurn.cpp,
   // MovingDiceRerolls.cpp) =====
@@ -621,7 +716,103 @@ class MovingDice : public engine::Behaviour<MovingDice> {
   // The heal after the paladin's and the light bringer's bonus for the used hearts and diamonds cards.
   static int HealWithSubClassBonus(const Hero& figure, int heal, int usedHearts, int usedDiamonds);
 
+  // ===== spending: rewards and relic offers, the shop, the dice forge (MovingDiceRewards.cpp,
+  // MovingDiceRewardRelics.cpp, MovingDiceShop.cpp, MovingDiceForge*.cpp) =====
+
+  // Grows the deck window's views: views made from this template go under `deckContent`, so the window
+  // shows every stored die however many there are (the content's height follows the rows).
+  engine::PrefabHandle deckViewTemplate;
+  engine::Ref<engine::ui::RectTransform> deckContent;
+  // The grid of the deck views in the content: columns, and the cell's size with its gap.
+  int deckColumns = 8;
+  engine::Vector2 deckCellStep{120, 150};
+  // An offer redraws a kind or relic that is already offered at most this often; a pool that cannot fill
+  // an offer leaves its last places empty.
+  static constexpr int kMaxOfferRedraws = 64;
+  // The relics a chest shows of the offer window's slots (an elite fight shows them all).
+  int chestRelicCount = 2;
+
+  // --- rewards and relic offers ---
+  // Prices colour red when gold is short; the full-heal button shows while the hero is hurt; the deck
+  // views that cannot be upgraded are covered.
+  void UpdatePriceColors();
+  void FillRewardDice();
+  void CloseWindowReward();
+  void OpenEliteRelicReward();
+  void FillChestRelics();
+  void FillEliteRelics();
+  void CloseWindowRewardRelic();
+  void OpenRealyRelic(Skill* tempSkill);
+  void TakeRealyRelic();
+  void CloseRealyRelic();
+  void OpenRealyRelicShop(Skill* tempSkill);
+  void BuyRealyRelic();
+  void CloseRealyRelicBuy();
+  void RestoreHp();
+  // Draws a relic from the pool into the slot; false (the slot left as it is) when the pool is empty.
+  bool DrawRelicForSlot(Skill& slot);
+  // A kind for an offered die that the offer does not hold yet (RollOfferDiceType, redrawn a bounded
+  // number of times); none when the pool has no new kind to give.
+  std::optional<DiceType> RollNewOfferKind(Dice& die);
+
+  // --- shop ---
+  void OpenShop();
+  void RollShopDice();
+  void RollShopRelics();
+  void BuyNewDice(Dice* tempDice);
+  void RealyBuyNewDice();
+  void RealyCloseBuyNewDice();
+  void CloseShop();
+
+  // --- dice forge ---
+  // Makes deck views from deckViewTemplate until there are `count`, each laid out in the grid and calling
+  // OpenLevelUp when pressed.
+  void EnsureDeckViews(int count);
+  void OpenCollection();
+  void CloseCollection();
+  void OpenAllDice();
+  void ShowCollectionDice();
+  void CloseAllDice();
+  void OpenCollectionForUpgrade(int tempCountGypsy);
+  void OpenLevelUp(Dice* tempDice);
+  void LevelUpPlus();
+  void LevelUpMinus();
+  void LevelUpMore();
+  void LevelUpLess();
+  // One step through a family of suit changers, wrapping; a kind not in the family starts it.
+  static DiceType StepSuitTarget(const std::vector<DiceType>& family, DiceType kind, bool forward);
+  void RefreshValueButtons();
+  void RealyLevelUp();
+  void CloseLevelUp();
+  void RealySmithLevelUp();
+  void CloseSmithLevelUp();
+  void RealyWitchLevelUp();
+  void CloseWitchLevelUp();
+  void OpenGypsyLevelUp();
+  void CloseGypsyLevelUp();
+  void ComputeGypsyFusion();
+  void RealyGypsyLevelUp();
+  // What three dice fuse into, in any order: three plus make a plus3 and three minus a minus3 of their
+  // mean value; the three changers into one suit make that suit's die. Empty when they match no rule.
+  struct Fusion {
+    DiceType kind = DiceType::plus;
+    int value = 0;
+    bool hasValue = false;
+  };
+  static std::optional<Fusion> FuseDice(const std::array<DiceType, 3>& kinds,
+                                        const std::array<int, 3>& values);
+
  private:
+  // --- dice forge ---
+  enum class ForgeEvent { smith, witch, gypsy };
+  // Ends the smith's, witch's or gypsy's event (its window closes and the way back to the map starts).
+  void EndForgeEvent(ForgeEvent event);
+  void ShowPreviewValue();
+  void StepEditedSuit(bool forward);
+  // The fusion of the three dice named by "UpgradeGypsy_0..2", read from their stored records; empty when
+  // a slot names no record, two name the same, or the kinds match no rule.
+  std::optional<Fusion> StoredFusion() const;
+
   // --- rounds ---
   void TickHeroStatusesAtPlay();
   engine::Routine HeroBlowRoutine();

@@ -47,6 +47,9 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, BadDescriptions,
     testing::Values(
         BadCase{"NotJson", [] { return std::string("{\"maps\": [}"); }, "input description: not valid JSON"},
+        // The JSON reader reports a number beyond a double's range with an error of its own kind.
+        BadCase{"NumberTooLarge", [] { return std::string("{\"version\": 1e400}"); },
+                "input description: not valid JSON"},
         BadCase{"NotAnObject", [] { return std::string("[]"); }, "the document: must be an object"},
         BadCase{"Version", Edit([](json& d) { d["version"] = 2; }), "unsupported version 2 (expected 1)"},
         BadCase{"MapsNotAnArray", Edit([](json& d) { d["maps"] = "x"; }), "member \"maps\" must be an array"},

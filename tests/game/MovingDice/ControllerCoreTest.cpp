@@ -1,7 +1,7 @@
 // The run controller's creation and set-up, the press state it keeps from the input actions, the window
 // convention, and the tutorial texts erased as dice are dropped.
 #include "FightFixture.h"
-#include "Scripts/TypeWriterEffect.h"
+#include "Scripts/Help/TypeWriterEffect.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiWindow.h"

@@ -1,0 +1,7 @@
+#include "Scenes/HeroSettings.h"
+#include "Scripts/Help/DataReader.h"
+#include "data_files.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  return FuzzDataFile<DataFileError>(data, size, HeroSettings::Parse);
+}

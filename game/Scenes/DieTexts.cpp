@@ -1,0 +1,71 @@
+#include "Scenes/DieTexts.h"
+
+// The keys of Dice.csv, in die kind order.
+const std::vector<std::string>& DiePlainNameKeys() {
+  static const std::vector<std::string> keys = {"Plus",
+                                                "Minus",
+                                                "Diamonds to Spades",
+                                                "Diamonds to Hearts",
+                                                "Diamonds to Clubs",
+                                                "Spades to Hearts",
+                                                "Spades to Diamonds",
+                                                "Spades to Clubs",
+                                                "Hearts to Spades",
+                                                "Hearts to Diamonds",
+                                                "Hearts to Clubs",
+                                                "Clubs to Diamonds",
+                                                "Clubs to Spades",
+                                                "Clubs to Hearts",
+                                                "Diamond Die",
+                                                "Spade Die",
+                                                "Heart Die",
+                                                "Club Die",
+                                                "Triple Plus",
+                                                "Triple Minus",
+                                                "Diamonds or Spades",
+                                                "Diamonds or Hearts",
+                                                "Diamonds or Clubs",
+                                                "Spades or Hearts",
+                                                "Spades or Clubs",
+                                                "Clubs or Hearts",
+                                                "Plus or Minus",
+                                                "Any Suit",
+                                                "Twin Value",
+                                                "Blank Die"};
+  return keys;
+}
+
+const std::vector<std::string>& DieDescriptionKeys() {
+  static const std::vector<std::string> keys = {
+      "Raises the card's value by the die's value.",
+      "Lowers the card's value by the die's value.",
+      "Turns a Diamonds card into Spades.",
+      "Turns a Diamonds card into Hearts.",
+      "Turns a Diamonds card into Clubs.",
+      "Turns a Spades card into Hearts.",
+      "Turns a Spades card into Diamonds.",
+      "Turns a Spades card into Clubs.",
+      "Turns a Hearts card into Spades.",
+      "Turns a Hearts card into Diamonds.",
+      "Turns a Hearts card into Clubs.",
+      "Turns a Clubs card into Diamonds.",
+      "Turns a Clubs card into Spades.",
+      "Turns a Clubs card into Hearts.",
+      "Turns the card into Diamonds.",
+      "Turns the card into Spades.",
+      "Turns the card into Hearts.",
+      "Turns the card into Clubs.",
+      "Raises the card's value by the value shown. Tap the die in the hand to choose one of three values.",
+      "Lowers the card's value by the value shown. Tap the die in the hand to choose one of three values.",
+      "A two-suit die of Diamonds and Spades. It leaves the card as it is.",
+      "A two-suit die of Diamonds and Hearts. It leaves the card as it is.",
+      "A two-suit die of Diamonds and Clubs. It leaves the card as it is.",
+      "A two-suit die of Spades and Hearts. It leaves the card as it is.",
+      "A two-suit die of Spades and Clubs. It leaves the card as it is.",
+      "A two-suit die of Clubs and Hearts. It leaves the card as it is.",
+      "A die of plus or minus three. It leaves the card as it is.",
+      "A die of every suit. It leaves the card as it is.",
+      "A die that copies a value. It leaves the card as it is.",
+      "A blank die. It leaves the card as it is."};
+  return keys;
+}
