@@ -5,14 +5,12 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "../tests/flows/SoundListSupport.h"
 #include "../tests/game/GameTestSupport.h"
 #include "Scenes/GameScenes.h"
 #include "Scripts/SelectHero.h"
-#include "engine/audio/AudioClipLibrary.h"
 #include "engine/backend/headless/TestPlayer.h"
 #include "engine/core/Log.h"
 #include "engine/l10n/Localization.h"
@@ -21,21 +19,6 @@ namespace {
 
 using namespace engine;
 
-// Every clip of the sound list, as the backend would load it.
-void LoadClipsByName(World& world) {
-  AudioClipLibrary::Of(world).SetLoader([](const std::string& name) -> AudioClipPtr {
-    std::ifstream list(std::filesystem::path(HALVANE_ASSET_DIR) / "sounds.txt");
-    std::string line;
-    while (std::getline(list, line)) {
-      std::istringstream words(line);
-      std::string clip, recipe;
-      words >> clip >> recipe;
-      if (clip == name && recipe != "song") return MakeClip(name, 0.2f);
-    }
-    return nullptr;
-  });
-}
-
 struct Game {
   GameTestWorld game{TestWorldOptions::Flow()};
   TestPlayer player{game.test};
@@ -43,7 +26,7 @@ struct Game {
   Game() {
     Localization::Reset();
     Localization::SetSheetFolder(std::filesystem::path(HALVANE_ASSET_DIR) / "localization");
-    LoadClipsByName(game.test.world());
+    flow_test::LoadSoundListClips(game.test.world());
     RegisterGameScenes(game.test.world());
   }
   ~Game() { Localization::Reset(); }

@@ -1,20 +1,7 @@
 #pragma once
 
-#include "engine/core/World.h"
-#include "engine/render/Material.h"
+#include "Scripts/Help/ScrollingBackground.h"
 
-// Scrolls its object's background texture sideways: the main texture's offset is (t × speed, 0), t the
-// seconds since the game started, wrapped into one texture width. Its renderer is the object's sprite
-// renderer or UI picture, whose material it makes its own.
-class MoveBackground : public engine::Behaviour<MoveBackground> {
- public:
-  // Texture widths a second; negative scrolls to the left.
-  float speed = -0.1f;
-
- protected:
-  void Start() override;
-  void Update() override;
-
- private:
-  engine::MaterialPtr material_;
-};
+// A scrolling background (ScrollingBackground) whose renderer is the object's sprite renderer or UI
+// picture, whose material it makes its own.
+class MoveBackground : public engine::Behaviour<MoveBackground, ScrollingBackground> {};

@@ -3,15 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "../game/GameTestSupport.h"
 #include "Scenes/GameScenes.h"
 #include "Scenes/MenuScene.h"
 #include "Scripts/Help/StoredKeys.h"
-#include "engine/audio/AudioClipLibrary.h"
+#include "SoundListSupport.h"
 #include "engine/backend/headless/TestPlayer.h"
 #include "engine/l10n/Localization.h"
 
@@ -25,18 +23,7 @@ TEST(MenuFlow, ANewRunChosenByPointerLoadsTheRunSceneWithTheStartingRun) {
   TestPlayer player{game.test};
   Localization::Reset();
   Localization::LoadFolder(std::filesystem::path(HALVANE_ASSET_DIR) / "localization");
-  // Every clip the sound list makes, as the backend would load it.
-  AudioClipLibrary::Of(game.test.world()).SetLoader([](const std::string& name) -> AudioClipPtr {
-    std::ifstream list(std::filesystem::path(HALVANE_ASSET_DIR) / "sounds.txt");
-    std::string line;
-    while (std::getline(list, line)) {
-      std::istringstream words(line);
-      std::string clip, recipe;
-      words >> clip >> recipe;
-      if (clip == name && recipe != "song") return MakeClip(name, 0.2f);
-    }
-    return nullptr;
-  });
+  LoadSoundListClips(game.test.world());
   RegisterGameScenes(game.test.world());
 
   game.test.LoadScene(0);

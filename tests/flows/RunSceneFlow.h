@@ -127,6 +127,19 @@ class RunFlow {
     return placed;
   }
   void Play() { player.Click(std::string(kPlay)); }
+  // Rounds of affordable dice played until the fight is over (at most 25), then a second for its end.
+  void PlayOutTheFight() {
+    for (int round = 0; round < 25 && controller->fightPhase != Phase::fightOver; ++round) {
+      if (!WaitForPlay(30)) break;
+      PlaceAffordableDice();
+      Play();
+      for (int frame = 0; frame < 60 * 20; ++frame) {
+        Frame();
+        if (controller->canPlay() || controller->fightPhase == Phase::fightOver) break;
+      }
+    }
+    Seconds(1);
+  }
 
   int FreeCell() const {
     for (int i = 0; i < static_cast<int>(controller->allField.size()); ++i) {

@@ -10,19 +10,6 @@
 namespace run_flow {
 namespace {
 
-void WinTheFight(RunFlow& run) {
-  for (int round = 0; round < 25 && run.controller->fightPhase != Phase::fightOver; ++round) {
-    if (!run.WaitForPlay(30)) break;
-    run.PlaceAffordableDice();
-    run.Play();
-    for (int frame = 0; frame < 60 * 20; ++frame) {
-      run.Frame();
-      if (run.controller->canPlay() || run.controller->fightPhase == Phase::fightOver) break;
-    }
-  }
-  run.Seconds(1);
-}
-
 std::string Panel(const std::string& window) {
   return "WindowCanvas/" + window + "/Panel";
 }
@@ -41,7 +28,7 @@ TEST(SpendRunFlow, AFightsRewardAndAShopAreSpentWithTheMouseAndSaved) {
   run.controller->AddGold(0);
 
   run.EnterFight();
-  WinTheFight(run);
+  run.PlayOutTheFight();
   ASSERT_TRUE(Shown(run.controller->windowReward));
   run.Seconds(0.5);
   const int goldAfterFight = StoredKeys::Get(StoredKeys::Gold);

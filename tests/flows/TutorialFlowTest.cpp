@@ -156,16 +156,7 @@ TEST_F(TutorialFlow, TheFirstFightIsTaughtStepByStepAndPlayedToItsEnd) {
   EXPECT_FALSE(Shown(kChain));
 
   // The rest of the fight is an ordinary one.
-  for (int round = 0; round < 25 && run.controller->fightPhase != Phase::fightOver; ++round) {
-    if (!run.WaitForPlay(30)) break;
-    run.PlaceAffordableDice();
-    run.Play();
-    for (int frame = 0; frame < 60 * 20; ++frame) {
-      run.Frame();
-      if (run.controller->canPlay() || run.controller->fightPhase == Phase::fightOver) break;
-    }
-  }
-  run.Seconds(1);
+  run.PlayOutTheFight();
   EXPECT_EQ(run.controller->fightPhase, Phase::fightOver);
   EXPECT_EQ(run.LivingEnemies(), 0);
   EXPECT_GT(run.controller->hero->curLife, 0);

@@ -754,6 +754,9 @@ class MovingDice : public engine::Behaviour<MovingDice> {
   // A kind for an offered die that the offer does not hold yet (RollOfferDiceType, redrawn a bounded
   // number of times); none when the pool has no new kind to give.
   std::optional<DiceType> RollNewOfferKind(Dice& die);
+  // Gives an offered die a new kind and shows it for sale; false (the die hidden, its cell shown
+  // empty) when the pool has no new kind left.
+  bool PutOnOffer(Dice& die);
 
   // --- shop ---
   void OpenShop();
@@ -768,6 +771,8 @@ class MovingDice : public engine::Behaviour<MovingDice> {
   // Makes deck views from deckViewTemplate until there are `count`, each laid out in the grid and calling
   // OpenLevelUp when pressed.
   void EnsureDeckViews(int count);
+  // Shows the first `count` deck views loaded from the stored dice, pressable, and hides the rest.
+  void ShowStoredDeck(int count);
   void OpenCollection();
   void CloseCollection();
   void OpenAllDice();

@@ -106,8 +106,7 @@ void MovingDice::CloseCollection() {
   if (soundManager) soundManager->InstSound(windowClose);
 }
 
-void MovingDice::ShowCollectionDice() {
-  const int count = StoredDiceCount();
+void MovingDice::ShowStoredDeck(int count) {
   EnsureDeckViews(count);
   for (const engine::Ref<Dice>& view : allHeroDice) {
     if (!view) continue;
@@ -127,6 +126,10 @@ void MovingDice::ShowCollectionDice() {
     view->diceType = StoredKind(n);
     view->Refresh();
   }
+}
+
+void MovingDice::ShowCollectionDice() {
+  ShowStoredDeck(StoredDiceCount());
   // The covers follow the values just loaded, not the ones the views held before.
   UpdatePriceColors();
 }

@@ -156,25 +156,10 @@ void MovingDice::OpenCollectionForUpgrade(int tempCountGypsy) {
   }
   gypsySlot = tempCountGypsy;
   const int count = std::clamp(StoredKeys::Get(StoredKeys::DiceCount), 0, kMaxStoredDice);
-  EnsureDeckViews(count);
-  for (const engine::Ref<Dice>& view : allHeroDice) {
-    if (!view) continue;
-    Show(&view->gameObject(), false);
-    Show(HolderOf(*view), false);
-  }
+  ShowStoredDeck(count);
   for (int n = 0; n < count && n < static_cast<int>(allHeroDice.size()); ++n) {
     Dice* view = allHeroDice[n].get();
     if (!view) continue;
-    view->numberDice = n;
-    Show(HolderOf(*view), true);
-    Show(&view->gameObject(), true);
-    Show(view->tipDiscription, false);
-    view->manaCost = StoredKeys::Get(StoredKeys::DiceCost(n));
-    view->value = StoredKeys::Get(StoredKeys::DiceValue(n)) + StoredKeys::Get(StoredKeys::DiceCurValue(n));
-    const auto kind = static_cast<DiceType>(StoredKeys::Get(StoredKeys::DiceType(n)));
-    view->diceType = IsKnownDiceType(kind) ? kind : DiceType::none;
-    view->Refresh();
-    SetPressable(*view, true);
     Show(CoverOf(*view), false);
     for (int k = 0; k < kFusionSlots; ++k) {
       if (StoredKeys::Get(StoredKeys::UpgradeGypsy(k)) == n) SetPressable(*view, false);

@@ -79,20 +79,8 @@ void MovingDice::FillRewardDice() {
   for (size_t i = 0; i < rewardDices.size(); ++i) {
     Dice* die = rewardDices[i].get();
     if (!die) continue;
-    engine::SceneObject* cell = CellOf(*die);
     die->value = engine::Random::Range(1, 4);
-    const std::optional<DiceType> kind = RollNewOfferKind(*die);
-    if (!kind) {
-      // The level's pool has no kind left that this offer lacks: the cell stays empty.
-      Show(&die->gameObject(), false);
-      Show(HolderOf(*die), false);
-      ShowEmptyCell(cell);
-      continue;
-    }
-    Show(&die->gameObject(), true);
-    Show(HolderOf(*die), true);
-    ShowForSale(cell, true);
-    die->diceType = *kind;
+    if (!PutOnOffer(*die)) continue;
     if (i < rewardDicesName.size()) {
       SetLabel(rewardDicesName[i],
                RunTexts::Translated(die->nameDicesWithoutColor.size() > static_cast<size_t>(rolledDiceType)
@@ -105,6 +93,23 @@ void MovingDice::FillRewardDice() {
     }
     die->Refresh();
   }
+}
+
+bool MovingDice::PutOnOffer(Dice& die) {
+  engine::SceneObject* cell = CellOf(die);
+  const std::optional<DiceType> kind = RollNewOfferKind(die);
+  if (!kind) {
+    // The level's pool has no kind left that this offer lacks: the cell stays empty.
+    Show(&die.gameObject(), false);
+    Show(HolderOf(die), false);
+    ShowEmptyCell(cell);
+    return false;
+  }
+  die.diceType = *kind;
+  Show(&die.gameObject(), true);
+  Show(HolderOf(die), true);
+  ShowForSale(cell, true);
+  return true;
 }
 
 std::optional<DiceType> MovingDice::RollNewOfferKind(Dice& die) {

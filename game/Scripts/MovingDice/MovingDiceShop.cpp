@@ -32,19 +32,8 @@ void MovingDice::RollShopDice() {
   for (size_t i = 0; i < shopDices.size(); ++i) {
     Dice* die = shopDices[i].get();
     if (!die) continue;
-    engine::SceneObject* cell = CellOf(*die);
     die->value = engine::Random::Range(1, 6);
-    const std::optional<DiceType> kind = RollNewOfferKind(*die);
-    if (!kind) {
-      Show(&die->gameObject(), false);
-      Show(HolderOf(*die), false);
-      ShowEmptyCell(cell);
-      continue;
-    }
-    die->diceType = *kind;
-    Show(&die->gameObject(), true);
-    Show(HolderOf(*die), true);
-    ShowForSale(cell, true);
+    if (!PutOnOffer(*die)) continue;
     if (i < shopDicesName.size()) {
       const bool named =
           rolledDiceType >= 0 && rolledDiceType < static_cast<int>(die->nameDicesWithoutColor.size());

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "../window/GameWindowSupport.h"
 #include "../window/ScreenshotImage.h"
 #include "AssetFolders.h"
 #include "Scenes/RunScene.h"
@@ -20,9 +21,10 @@
 #include "engine/core/World.h"
 #include "engine/l10n/Localization.h"
 #include "engine/platform/ResourceLocator.h"
-#include "engine/store/SaveStore.h"
-#include "engine/store/SaveStoreConfiguration.h"
 #include "engine/ui/RectTransform.h"
+
+using smoke::Lit;
+using smoke::PushMouse;
 
 namespace {
 
@@ -33,20 +35,11 @@ constexpr double kStep = 1.0 / 60;
 class BattleWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* display = std::getenv("DISPLAY");
-    if (display == nullptr || *display == '\0') GTEST_SKIP() << "no DISPLAY: run under xvfb-run (ctest does)";
+    if (!smoke::HasDisplay()) GTEST_SKIP() << "no DISPLAY: run under xvfb-run (ctest does)";
     folder = std::filesystem::temp_directory_path() / ("halvane-battle-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    engine::SaveStore::ResetForTests();
-    auto configuration = engine::SaveStoreConfiguration::Default(folder);
-    configuration.syncToDisk = false;
-    engine::SaveStore::Start(configuration);
+    smoke::StartSaveStoreIn(folder);
   }
-  void TearDown() override {
-    engine::SaveStore::ResetForTests();
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
-  }
+  void TearDown() override { smoke::StopSaveStoreIn(folder); }
 
   std::filesystem::path folder;
 };
@@ -78,41 +71,10 @@ SDL_Point WindowPoint(engine::World& world, const std::string& path) {
   return {static_cast<int>(rect.x + rect.width / 2), kHeight - static_cast<int>(rect.y + rect.height / 2)};
 }
 
-void PushMouse(Uint32 type, SDL_Point at, Uint32 windowId) {
-  SDL_Event event{};
-  if (type == SDL_MOUSEMOTION) {
-    event.motion = SDL_MouseMotionEvent{SDL_MOUSEMOTION, SDL_GetTicks(), windowId, 0, 0, at.x, at.y, 0, 0};
-  } else {
-    event.button =
-        SDL_MouseButtonEvent{type,
-                             SDL_GetTicks(),
-                             windowId,
-                             0,
-                             SDL_BUTTON_LEFT,
-                             static_cast<Uint8>(type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED),
-                             1,
-                             0,
-                             at.x,
-                             at.y};
-  }
-  SDL_PushEvent(&event);
-}
-
-bool Lit(SDL_Color c) {
-  return c.r + c.g + c.b > 300;
-}
-
 TEST_F(BattleWindow, OneRoundPlayedWithTheMouse) {
   const AssetFolders assets = AssetFolders::FromBuild();
   engine::World world;
-  engine::sdl::BackendOptions options;
-  options.window.width = kWidth;
-  options.window.height = kHeight;
-  options.window.vsync = false;
-  options.targetFrameRate = 0;
-  options.spriteFolders = assets.spriteFolders();
-  options.soundFolders = assets.soundFolders();
-  engine::sdl::Backend backend(world, options);
+  engine::sdl::Backend backend(world, smoke::GameWindowOptions(assets, kWidth, kHeight));
   engine::ResourceLocator::Of(world).SetRoot(assets.icons());
   engine::Localization::Reset();
   engine::Localization::LoadFolder(assets.source / "localization");

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "../window/GameWindowSupport.h"
 #include "../window/ScreenshotImage.h"
 #include "AssetFolders.h"
 #include "Scenes/GameScenes.h"
@@ -21,10 +22,10 @@
 #include "engine/core/World.h"
 #include "engine/l10n/Localization.h"
 #include "engine/platform/ResourceLocator.h"
-#include "engine/store/SaveStore.h"
-#include "engine/store/SaveStoreConfiguration.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+
+using smoke::Lit;
 
 namespace {
 
@@ -32,32 +33,21 @@ constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
 constexpr double kStep = 1.0 / 60;
 
-bool Lit(SDL_Color c) {
-  return c.r + c.g + c.b > 300;
-}
-
 // The game from scene 0 in a real window, its data folder (and save) in a folder of its own.
 class FrontWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* display = std::getenv("DISPLAY");
-    if (display == nullptr || *display == '\0') GTEST_SKIP() << "no DISPLAY: run under xvfb-run (ctest does)";
+    if (!smoke::HasDisplay()) GTEST_SKIP() << "no DISPLAY: run under xvfb-run (ctest does)";
     folder = std::filesystem::temp_directory_path() /
              ("halvane-front-" + std::to_string(::getpid()) + "-" +
               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(folder);
-    engine::SaveStore::ResetForTests();
-    auto configuration = engine::SaveStoreConfiguration::Default(folder);
-    configuration.syncToDisk = false;
-    engine::SaveStore::Start(configuration);
+    smoke::StartSaveStoreIn(folder);
   }
   void TearDown() override {
     backend.reset();
     world.reset();
     engine::Localization::Reset();
-    engine::SaveStore::ResetForTests();
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
+    smoke::StopSaveStoreIn(folder);
   }
 
   // A chosen language, as the settings window stores it.
@@ -70,14 +60,8 @@ class FrontWindow : public ::testing::Test {
   void Start() {
     const AssetFolders assets = AssetFolders::FromBuild();
     world = std::make_unique<engine::World>();
-    engine::sdl::BackendOptions options;
-    options.window.width = kWidth;
-    options.window.height = kHeight;
-    options.window.vsync = false;
-    options.targetFrameRate = 0;
-    options.spriteFolders = assets.spriteFolders();
-    options.soundFolders = assets.soundFolders();
-    backend = std::make_unique<engine::sdl::Backend>(*world, options);
+    backend =
+        std::make_unique<engine::sdl::Backend>(*world, smoke::GameWindowOptions(assets, kWidth, kHeight));
     backend->platform().SetPersistentDataPath(folder);
     engine::ResourceLocator::Of(*world).SetRoot(assets.icons());
     engine::Localization::Reset();
@@ -104,24 +88,7 @@ class FrontWindow : public ::testing::Test {
   }
 
   void PushMouse(Uint32 type, SDL_Point at) {
-    const Uint32 windowId = SDL_GetWindowID(backend->window().native());
-    SDL_Event event{};
-    if (type == SDL_MOUSEMOTION) {
-      event.motion = SDL_MouseMotionEvent{SDL_MOUSEMOTION, SDL_GetTicks(), windowId, 0, 0, at.x, at.y, 0, 0};
-    } else {
-      event.button =
-          SDL_MouseButtonEvent{type,
-                               SDL_GetTicks(),
-                               windowId,
-                               0,
-                               SDL_BUTTON_LEFT,
-                               static_cast<Uint8>(type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED),
-                               1,
-                               0,
-                               at.x,
-                               at.y};
-    }
-    SDL_PushEvent(&event);
+    smoke::PushMouse(type, at, SDL_GetWindowID(backend->window().native()));
   }
   void Click(const std::string& path) {
     const SDL_Rect rect = WindowRect(Get(path));
