@@ -1,6 +1,7 @@
 #include "Scripts/Help/Translate.h"
 
 #include "Scripts/Help/StoredKeys.h"
+#include "engine/core/Log.h"
 #include "engine/l10n/GameLanguages.h"
 #include "engine/l10n/Localization.h"
 #include "engine/l10n/TextUtil.h"
@@ -8,7 +9,12 @@
 
 std::string Translate::ChooseLanguage() {
   std::string stored = StoredKeys::Get(StoredKeys::Language);
-  if (!stored.empty()) return stored;
+  if (engine::GameLanguageIndex(stored)) return stored;
+  // A hand-edited save may name a language the game has no texts for: every label would show its key.
+  if (!stored.empty()) {
+    engine::Log::Warning("stored Language \"" + stored +
+                         "\" is not a language of the game; the system's is used");
+  }
   const std::string system = engine::Application::systemLanguage();
   std::string_view byName = engine::GameLanguageForSystemLanguage(system);
   // Platforms report either a language name or a locale code ("pt_BR"); a name that maps to nothing may

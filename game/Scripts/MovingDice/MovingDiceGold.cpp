@@ -1,4 +1,7 @@
 // Gold and the flying coin, and the enemy-death sound.
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -65,7 +68,18 @@ engine::TweenHandle FlyOnScreen(engine::SceneObject& coin, const engine::Ref<eng
 }  // namespace
 
 void MovingDice::AddGold(int amount, const engine::Transform* source) {
-  gold = StoredKeys::Get(StoredKeys::Gold) + amount;
+  int stored = StoredKeys::Get(StoredKeys::Gold);
+  if (stored < 0) {
+    engine::Log::Warning("stored Gold " + std::to_string(stored) + " is below 0; counted as 0");
+    stored = 0;
+  }
+  // Wide enough that a hand-edited sum near the int limit cannot wrap round; gold stays within 0..INT_MAX.
+  const int64_t sum = static_cast<int64_t>(stored) + amount;
+  if (sum < 0 || sum > INT_MAX) {
+    engine::Log::Warning("AddGold: " + std::to_string(stored) + " + " + std::to_string(amount) +
+                         " leaves the range of gold; kept within 0.." + std::to_string(INT_MAX));
+  }
+  gold = static_cast<int>(std::clamp<int64_t>(sum, 0, INT_MAX));
   if (source && flyGold) {
     engine::SceneObject& coin = SpawnCoin(*flyGold, goldObj, *source);
     StartRoutine(FlyGoldRoutine(engine::Ref<engine::SceneObject>(coin)));

@@ -91,6 +91,17 @@ TEST_F(TranslateTest, WithNoStoredLanguageTheDeviceLanguageIsMapped) {
   EXPECT_EQ(label->font, "cjk");
 }
 
+TEST_F(TranslateTest, AStoredLanguageTheGameHasNoTextsForGivesWayToTheSystemsWithALogLine) {
+  SetSystemLanguage("German");
+  for (const char* stored : {"Klingon", "../../etc/passwd", "english"}) {
+    SCOPED_TRACE(stored);
+    engine::Log::Clear();
+    StoredKeys::Set(StoredKeys::Language, std::string(stored));
+    EXPECT_EQ(Translate::ChooseLanguage(), "German");
+    EXPECT_TRUE(engine::Log::Contains("is not a language of the game"));
+  }
+}
+
 TEST_F(TranslateTest, LineBreakMarksInTheTranslationBecomeLineFeeds) {
   StoredKeys::Set(StoredKeys::Language, std::string("German"));
   MakeLabel("Two lines");

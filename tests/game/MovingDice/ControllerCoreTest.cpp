@@ -1,5 +1,8 @@
 // The run controller's creation and set-up, the press state it keeps from the input actions, the window
 // convention, and the tutorial texts erased as dice are dropped.
+#include <climits>
+#include <string>
+
 #include "FightFixture.h"
 #include "Scripts/Help/TypeWriterEffect.h"
 #include "engine/input/InputSystem.h"
@@ -27,6 +30,24 @@ TEST(SetUp, BeforeTheFirstFrameTheStartingValuesAndSlotsAreKeptAndTheScreensShow
   EXPECT_TRUE(scene.hero->gameObject().activeSelf());
   EXPECT_TRUE(scene.canvas->gameObject().activeSelf());
   EXPECT_TRUE(c.controls);
+}
+
+TEST(Gold, AStoredValueOutOfRangeOrASumPastTheLimitsIsKeptWithinTheRangeOfGold) {
+  struct Case {
+    int stored;
+    int amount;
+    int gold;
+  };
+  for (Case c : {Case{-5, 3, 3}, Case{INT_MAX - 1, 10, INT_MAX}, Case{10, -20, 0}}) {
+    SCOPED_TRACE(std::to_string(c.stored) + " + " + std::to_string(c.amount));
+    FightScene scene;
+    StoredKeys::Set(StoredKeys::Gold, c.stored);
+    engine::Log::Clear();
+    scene.controller->AddGold(c.amount);
+    EXPECT_EQ(scene.controller->gold, c.gold);
+    EXPECT_EQ(StoredKeys::Get(StoredKeys::Gold), c.gold);
+    EXPECT_TRUE(engine::Log::Contains("Gold"));
+  }
 }
 
 TEST(SetUp, ACopyOfTheControllerMakesItsOwnInputActions) {
