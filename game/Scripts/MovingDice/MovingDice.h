@@ -227,7 +227,9 @@ class MovingDice : public engine::Behaviour<MovingDice> {
   // only while the fight waits for the player; every other phase keeps it closed.
   enum class FightPhase : int {
     notFight,                // no fight on this level (map, shop, chest, question) or before the first deal
-    startOfRoundEvaluation,  // a new hand is laid out; play opens when the start-of-round relics are scored
+    startOfRoundEvaluation,  // a new hand is laid out and waits for its scoring with the start-of-round
+                             // relics
+    startOfRoundScoring,     // that scoring runs; play opens when it ends
     evaluating,              // the board changed and the hand is being scored
     waitingForPlayer,        // the player may drag dice and play
     round,                   // the round plays out
@@ -238,23 +240,16 @@ class MovingDice : public engine::Behaviour<MovingDice> {
   FightPhase fightPhase = FightPhase::notFight;
   // The one guard of the player's battle input, derived from the phase.
   bool canPlay() const { return fightPhase == FightPhase::waitingForPlayer; }
-  void SetFightPhase(FightPhase phase) {
-    fightPhase = phase;
-    startOfRoundScoring = false;
-  }
+  void SetFightPhase(FightPhase phase) { fightPhase = phase; }
   // An evaluation of the hand has ended. Play opens again only when the fight was waiting on that
   // evaluation: after a board change, or once the evaluation with the start-of-round relics (started by
   // DelayedEvaluateRoutine) is over; ordinary evaluations that end while a new hand waits for its
   // start-of-round scoring leave it waiting. Never during a round, the enemies' turn, a reroll or outside a
   // fight.
   void EvaluationEnded() {
-    if (fightPhase == FightPhase::evaluating ||
-        (fightPhase == FightPhase::startOfRoundEvaluation && startOfRoundScoring)) {
+    if (fightPhase == FightPhase::evaluating || fightPhase == FightPhase::startOfRoundScoring)
       SetFightPhase(FightPhase::waitingForPlayer);
-    }
   }
-  // The evaluation with the start-of-round relics has been started for the hand laid out.
-  bool startOfRoundScoring = false;
 
   // --- input and pointer ---
   OwnedControls controls;

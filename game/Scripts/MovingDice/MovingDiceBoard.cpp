@@ -63,8 +63,7 @@ engine::Routine MovingDice::DelayedEvaluateRoutine() {
   co_await engine::Wait(kStartOfRoundDelaySeconds);
   if (!field || !field->activeInHierarchy()) co_return;
   if (IsFightLevel() && !roundEnd && fightPhase != FightPhase::fightOver) {
-    SetFightPhase(FightPhase::startOfRoundEvaluation);
-    startOfRoundScoring = true;
+    SetFightPhase(FightPhase::startOfRoundScoring);
   }
   if (cardResult) {
     cardResult->StartEvaluation(true);

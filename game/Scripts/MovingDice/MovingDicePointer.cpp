@@ -64,7 +64,8 @@ void MovingDice::PointerStep() {
     // on when play opens; in any longer block the die goes back to its slot at once.
     if (!releasePending && IsPressUp()) {
       isClickGamepadLeft = 0;
-      if (fightPhase == FightPhase::evaluating || fightPhase == FightPhase::startOfRoundEvaluation) {
+      if (fightPhase == FightPhase::evaluating || fightPhase == FightPhase::startOfRoundEvaluation ||
+          fightPhase == FightPhase::startOfRoundScoring) {
         releasePending = true;
         pendingReleaseCell = hoverCell;
       } else {

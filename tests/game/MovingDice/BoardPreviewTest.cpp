@@ -55,7 +55,6 @@ TEST(Board, TheFirstRefreshOfADealFlipsTheCardsOneByOneWithTheDrawSound) {
 struct GuardCase {
   const char* name;
   Phase phase;
-  bool startOfRoundScoring;
   Phase after;
 };
 
@@ -68,7 +67,6 @@ TEST_P(Guards, AnEvaluationOpensPlayOnlyFromThePhasesThatWaitForIt) {
   FightScene scene(Options().Tutorial());
   scene.StartFight();
   scene.controller->SetFightPhase(c.phase);
-  scene.controller->startOfRoundScoring = c.startOfRoundScoring;
   scene.controller->RefreshBoard(false, true);
   scene.Seconds(0.5);
   EXPECT_EQ(scene.controller->fightPhase, c.after);
@@ -76,16 +74,16 @@ TEST_P(Guards, AnEvaluationOpensPlayOnlyFromThePhasesThatWaitForIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Guards,
-    testing::Values(GuardCase{"waiting", Phase::waitingForPlayer, false, Phase::waitingForPlayer},
-                    GuardCase{"evaluating", Phase::evaluating, false, Phase::waitingForPlayer},
-                    GuardCase{"round", Phase::round, false, Phase::round},
-                    GuardCase{"enemiesTurn", Phase::enemiesTurn, false, Phase::enemiesTurn},
-                    GuardCase{"rerolling", Phase::rerolling, false, Phase::rerolling},
-                    GuardCase{"fightOver", Phase::fightOver, false, Phase::fightOver},
-                    GuardCase{"notFight", Phase::notFight, false, Phase::notFight},
-                    GuardCase{"newHandNotScored", Phase::startOfRoundEvaluation, false,
+    testing::Values(GuardCase{"waiting", Phase::waitingForPlayer, Phase::waitingForPlayer},
+                    GuardCase{"evaluating", Phase::evaluating, Phase::waitingForPlayer},
+                    GuardCase{"round", Phase::round, Phase::round},
+                    GuardCase{"enemiesTurn", Phase::enemiesTurn, Phase::enemiesTurn},
+                    GuardCase{"rerolling", Phase::rerolling, Phase::rerolling},
+                    GuardCase{"fightOver", Phase::fightOver, Phase::fightOver},
+                    GuardCase{"notFight", Phase::notFight, Phase::notFight},
+                    GuardCase{"newHandNotScored", Phase::startOfRoundEvaluation,
                               Phase::startOfRoundEvaluation},
-                    GuardCase{"newHandScored", Phase::startOfRoundEvaluation, true, Phase::waitingForPlayer}),
+                    GuardCase{"newHandScored", Phase::startOfRoundScoring, Phase::waitingForPlayer}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Guards, APressOnACellDuringARoundLiftsNothingAndNeverOpensPlay) {
