@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/backend/headless/PointerAim.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -56,6 +57,7 @@ class TestPlayer {
   Vector2 AimChecked(const SceneObject& object) const;
 
   TestWorld& test_;
+  PointerAim aim_;
 };
 
 }  // namespace engine
