@@ -1,4 +1,5 @@
-// The desktop game: opens the SDL window, registers the scenes, loads scene 0 and runs the frame loop.
+// The desktop game: checks the game's files, opens the SDL window, registers the scenes, loads scene 0 and
+// runs the frame loop.
 #include <exception>
 #include <iostream>
 #include <string_view>
@@ -6,6 +7,7 @@
 
 #include "AppOptions.h"
 #include "AssetFolders.h"
+#include "GameFilesCheck.h"
 #include "SceneStart.h"
 #include "engine/backend/sdl/Backend.h"
 #include "engine/backend/sdl/FontLocator.h"
@@ -15,11 +17,14 @@
 #include "engine/platform/ResourceLocator.h"
 
 #include "Scenes/GameScenes.h"
+#include "Scripts/Help/GameAssetFolder.h"
 
 namespace {
 
 int RunGame(const AppOptions& options) {
   const AssetFolders assets = AssetFolders::FromBuild();
+  GameAssetFolder::Set(assets.source);
+  CheckGameFiles(assets.source);
   engine::World world;
   engine::sdl::BackendOptions backendOptions;
   backendOptions.window.fullscreen = options.fullscreen;

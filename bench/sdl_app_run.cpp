@@ -13,6 +13,7 @@
 #include "AssetFolders.h"
 #include "AutoPlay.h"
 #include "PlayHost.h"
+#include "SteppedWindowOptions.h"
 #include "engine/backend/sdl/Backend.h"
 #include "engine/core/World.h"
 #include "engine/l10n/Localization.h"
@@ -22,7 +23,7 @@ namespace {
 
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
-constexpr double kStep = 0.05;
+constexpr double kStep = 0.1;
 
 // The app's window, driven by pushed SDL mouse events.
 class WindowHost : public autoplay::PlayHost {
@@ -75,15 +76,7 @@ class WindowHost : public autoplay::PlayHost {
 
  private:
   static engine::sdl::BackendOptions Options() {
-    const AssetFolders assets = AssetFolders::FromBuild();
-    engine::sdl::BackendOptions options;
-    options.window.width = kWidth;
-    options.window.height = kHeight;
-    options.window.vsync = false;
-    options.targetFrameRate = 0;
-    options.spriteFolders = assets.spriteFolders();
-    options.soundFolders = assets.soundFolders();
-    return options;
+    return SteppedWindowOptions(AssetFolders::FromBuild(), kWidth, kHeight);
   }
 
   std::filesystem::path folder_;
@@ -122,6 +115,6 @@ void BM_WholeRunInTheWindow(benchmark::State& state) {
   state.counters["levels"] = benchmark::Counter(levels, benchmark::Counter::kAvgIterations);
   state.counters["peak_MB"] = PeakResidentMb();
 }
-BENCHMARK(BM_WholeRunInTheWindow)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_WholeRunInTheWindow)->Unit(benchmark::kSecond)->Iterations(3);
 
 }  // namespace

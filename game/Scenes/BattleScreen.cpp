@@ -56,32 +56,18 @@ constexpr LevelLook kLevelLooks[] = {
 void AddTopButton(UiParent bar, const std::string& name, const std::string& icon, float fromRight,
                   MovingDice& controller, void (MovingDice::*operation)()) {
   Button& button = AddButton(bar, name, At(Anchor::TopRight, {fromRight, 12}, {kTopIcon, kTopIcon}),
-                             ButtonFace({0.2f, 0.15f, 0.2f, 0.9f}), controller, operation);
+                             ButtonFace(), controller, operation);
   AddIcon(button, "Icon", At(Anchor::Center, {0, 0}, {44, 44}), icon, kParchment);
 }
 
 }  // namespace
 
 DieViewSettings BattleDieSettings(Vector2 size) {
-  DieViewSettings settings;
-  settings.nameDices = PerKind("Localization.diceName_");
-  settings.discDices = DieDescriptionKeys();
-  settings.nameDicesWithoutColor = DiePlainNameKeys();
-  settings.images = PerKind("Dice/");
-  settings.colorPlus = {0.1f, 0.45f, 0.18f, 1};
-  settings.colorMinus = {0.65f, 0.12f, 0.1f, 1};
-  settings.colorOutline = kOutline;
-  settings.colorBonus = {0.6f, 0.35f, 0.05f, 1};
-  settings.size = size;
-  settings.face = kCardFace;
-  settings.value = TextStyle().Size(static_cast<int>(size.y * 0.46f)).Colored({0.12f, 0.08f, 0.1f, 1});
-  settings.sideValue = TextStyle().Size(static_cast<int>(size.y * 0.22f)).Colored({0.3f, 0.25f, 0.3f, 1});
-  settings.cost = Plain(22, kMana);
-  return settings;
+  return GameDieSettings(size);
 }
 
 void TintDieIcon(SceneObject& die) {
-  if (SceneObject* icon = die.Find("Icon")) icon->GetComponent<Image>()->color = {0.25f, 0.2f, 0.28f, 0.9f};
+  if (SceneObject* icon = die.Find("Icon")) icon->GetComponent<Image>()->color = kDieIcon;
 }
 
 void BuildLevelBackgrounds(RunScene& run) {
@@ -141,7 +127,7 @@ void BuildTopBar(RunScene& run, SceneObject& screen) {
   run.wiring.Set(controller, "parentSkill", controller.parentSkill, &relics.transform());
   SceneObject& relic = AddBox(bar, "RelicTemplate", At(Anchor::Left, {310, 0}, {56, 56}));
   Skill& skill = relic.AddComponent<Skill>();
-  Image& relicFace = AddPanel(relic, "Face", engine::ui::Fill(), {0.18f, 0.14f, 0.2f, 1});
+  Image& relicFace = AddPanel(relic, "Face", engine::ui::Fill(), kSlotFace);
   relicFace.raycastTarget = true;
   skill.curSprite = &AddIcon(relic, "Icon", At(Anchor::Center, {0, 0}, {44, 44}), "", kGold);
   SceneObject& tip =

@@ -27,7 +27,7 @@ constexpr int kCellsPerCard = 2;
 constexpr Vector2 kCardSize{170, 240};
 constexpr float kCardGap = 28;
 constexpr float kCardsTop = 610;
-constexpr Vector2 kCellSize{88, 88};
+constexpr Vector2 kCellSize{84, 84};
 
 struct RoundNumber {
   const char* name;
@@ -38,12 +38,12 @@ struct RoundNumber {
 
 void BuildRoundNumbers(RunScene& run, SceneObject& board) {
   CardResult& evaluator = run.evaluator;
-  Text& hand =
-      AddValueLabel(board, "HandName", At(Anchor::Top, {-40, 562}, {460, 50}), "", Title(36).SingleLine());
+  Text& hand = AddValueLabel(board, "HandName", At(Anchor::Top, {-60, 554}, {560, 56}), "",
+                             Title(kTypeNumber).SingleLine());
   run.wiring.Set(evaluator, "textResult", evaluator.textResult, &hand);
-  SceneObject& multiplier = AddBox(board, "Multiplier", At(Anchor::Top, {230, 562}, {110, 50}));
-  AddPanel(multiplier, "Back", engine::ui::Fill(), {0.45f, 0.2f, 0.12f, 0.9f}).raycastTarget = false;
-  Text& factor = AddValueLabel(multiplier, "Value", engine::ui::Fill(), "", Title(32));
+  SceneObject& multiplier = AddBox(board, "Multiplier", At(Anchor::Top, {290, 554}, {120, 56}));
+  AddPanel(multiplier, "Back", engine::ui::Fill(), kConfirmFace).raycastTarget = false;
+  Text& factor = AddValueLabel(multiplier, "Value", engine::ui::Fill(), "", Title(36));
   multiplier.SetActive(false);
   run.wiring.Set(evaluator, "extraMultiplicatorGO", evaluator.extraMultiplicatorGO, &multiplier);
   run.wiring.Set(evaluator, "extraMultiplicatorTxt", evaluator.extraMultiplicatorTxt, &factor);
@@ -54,12 +54,12 @@ void BuildRoundNumbers(RunScene& run, SceneObject& board) {
       {"Magic", "Resources/magic", kMagic, &evaluator.textResultMagic},
       {"Heal", "Resources/heal", kHeal, &evaluator.textResultHeal},
   };
-  const Layout row = Row(At(Anchor::TopLeft, {1480, 566}, {100, 44}), 6);
+  const Layout row = Row(At(Anchor::TopLeft, {1448, 554}, {114, 56}), 4);
   for (int i = 0; i < 4; ++i) {
     SceneObject& group = AddBox(board, numbers[i].name, row[i]);
-    AddIcon(group, "Icon", At(Anchor::Left, {0, 0}, {40, 40}), numbers[i].icon, numbers[i].color);
-    *numbers[i].label = &AddValueLabel(group, "Value", At(Anchor::Left, {44, 0}, {56, 44}), "",
-                                       Plain(30, numbers[i].color).Aligned(TextAnchor::MiddleLeft));
+    AddIcon(group, "Icon", At(Anchor::Left, {0, 0}, {46, 46}), numbers[i].icon, numbers[i].color);
+    *numbers[i].label = &AddValueLabel(group, "Value", At(Anchor::Left, {48, 0}, {66, 56}), "",
+                                       Title(40).Colored(numbers[i].color).Aligned(TextAnchor::MiddleLeft));
   }
   run.wiring.Require(evaluator, "textResultAttack", evaluator.textResultAttack);
   run.wiring.Require(evaluator, "textResultArmor", evaluator.textResultArmor);

@@ -20,7 +20,7 @@ namespace {
 constexpr Vector2 kSlotSize{104, 136};
 constexpr Vector2 kDieSize{84, 84};
 constexpr float kSlotGap = 16;
-constexpr float kHandTop = 942;
+constexpr float kHandTop = 936;
 
 }  // namespace
 

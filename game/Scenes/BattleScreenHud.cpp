@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Scenes/BattleScreenLook.h"
+#include "Scenes/EdgeShade.h"
 #include "Scripts/Dice.h"
 #include "Scripts/Hero.h"
 #include "Scripts/MovingDice/MovingDice.h"
@@ -103,17 +104,18 @@ void BuildHeroPanel(RunScene& run, SceneObject& screen) {
   const Layout row = Row(At(Anchor::Left, {0, 0}, {28, 28}), 4);
   for (int i = 0; i < 7; ++i) {
     Image& icon = AddIcon(statuses, kStatusNames[i], row[i], std::string("Status/") + kStatusNames[i]);
-    *values[i] = &AddValueLabel(icon, "Value", At(Anchor::BottomRight, {6, 6}, {28, 24}), "", Plain(16));
+    *values[i] =
+        &AddValueLabel(icon, "Value", At(Anchor::BottomRight, {8, 10}, {32, 30}), "", Plain(kTypeSmall));
     icon.gameObject().SetActive(false);
     *icons[i] = &icon;
   }
 
   // The round's armour and heal over the hero's head.
   wiring.Set(hero, "roundShieldTxt", hero.roundShieldTxt,
-             &AddValueLabel(screen, "HeroRoundArmour", At(Anchor::TopLeft, {kHeroX - 110, 150}, {100, 50}),
+             &AddValueLabel(screen, "HeroRoundArmour", At(Anchor::TopLeft, {kHeroX - 110, 230}, {100, 50}),
                             "", Title(40).Colored(kArmour)));
   wiring.Set(hero, "roundHealTxt", hero.roundHealTxt,
-             &AddValueLabel(screen, "HeroRoundHeal", At(Anchor::TopLeft, {kHeroX + 10, 150}, {100, 50}), "",
+             &AddValueLabel(screen, "HeroRoundHeal", At(Anchor::TopLeft, {kHeroX + 10, 230}, {100, 50}), "",
                             Title(40).Colored(kHeal)));
 
   MovingDice& controller = run.controller;
@@ -125,8 +127,19 @@ void BuildHeroPanel(RunScene& run, SceneObject& screen) {
              &AddValueLabel(info, "Description", At(Anchor::TopLeft, {0, 48}, {440, 150}), "",
                             Plain(21, kDim).Aligned(TextAnchor::UpperLeft)));
 
+  // The hero's attack fades the vignette in: the screen's edges darken, the middle stays clear.
   Image& vignette = AddIcon(screen, "Vignette", engine::ui::Fill(), "", {1, 1, 1, 0});
-  vignette.color = {0.6f, 0.02f, 0.02f, 0};
+  vignette.SetEnabled(false);
+  EdgeShade& edges = vignette.gameObject().AddComponent<EdgeShade>();
+  edges.source = &vignette;
+  for (float depth : {280.0f, 180.0f, 100.0f, 40.0f}) {
+    const Box bands[] = {At(Anchor::Top, {0, 0}, {1920, depth}), At(Anchor::Bottom, {0, 0}, {1920, depth}),
+                         At(Anchor::Left, {0, 0}, {depth, 1080}), At(Anchor::Right, {0, 0}, {depth, 1080})};
+    for (const Box& band : bands) {
+      edges.bands.emplace_back(&AddIcon(vignette, "Band", band, "", {0, 0, 0, 0}));
+      edges.weights.push_back(0.12f);
+    }
+  }
   wiring.Set(hero, "vignette", hero.vignette, &vignette);
 }
 
@@ -162,7 +175,7 @@ void BuildPotions(RunScene& run, SceneObject& screen) {
 void BuildBag(RunScene& run, SceneObject& screen) {
   MovingDice& controller = run.controller;
   SceneObject& bag = AddBox(screen, "Bag", At(Anchor::TopLeft, {1476, 616}, {420, 250}));
-  AddPanel(bag, "Back", engine::ui::Fill(), {0.13f, 0.11f, 0.16f, 0.9f}).raycastTarget = false;
+  AddPanel(bag, "Back", engine::ui::Fill(), kInset).raycastTarget = false;
   AddIcon(bag, "Icon", At(Anchor::TopLeft, {10, 6}, {36, 36}), "Resources/bag", kGold);
   AddTranslatedLabel(bag, "Title", At(Anchor::TopLeft, {52, 4}, {200, 40}), "Bag",
                      Title(28).Aligned(TextAnchor::MiddleLeft));

@@ -25,10 +25,6 @@ namespace {
 constexpr engine::Color kChosen{0.98f, 0.82f, 0.42f, 0.35f};
 constexpr engine::Color kNotChosen{0.2f, 0.17f, 0.24f, 0.9f};
 
-engine::ui::WindowLook Look() {
-  return engine::ui::WindowLook().Face(kNightPanel);
-}
-
 engine::ui::Button& LabelledButton(engine::ui::UiParent parent, const std::string& name,
                                    const engine::ui::Box& box, MovingDice& controller,
                                    void (MovingDice::*operation)(), const std::string& key,
@@ -76,8 +72,7 @@ OfferParts BuildOffer(SceneObject& parent, const std::string& name, float x, Mov
 void BuildEnd(RunScene& run) {
   MovingDice& controller = run.controller;
   engine::Wiring& wiring = run.wiring;
-  UiWindow& window =
-      AddWindow(run.windowCanvas, "EndWindow", At(Anchor::Center, {0, 0}, {1100, 760}), Look());
+  UiWindow& window = FramedWindow(run.windowCanvas, "EndWindow", {1100, 760});
   SceneObject& panel = *window.panel;
   wiring.Set(controller, "endTitle", controller.endTitle,
              &AddValueLabel(panel, "Title", At(Anchor::Top, {0, 30}, {1000, 80}), "", Title(58)));

@@ -22,7 +22,6 @@ using engine::ui::AddIcon;
 using engine::ui::AddPanel;
 using engine::ui::AddWindow;
 using engine::ui::UiWindow;
-using engine::ui::WindowLook;
 
 namespace {
 
@@ -33,10 +32,6 @@ constexpr engine::Color kFigureTint{0.92f, 0.88f, 0.8f, 1};
 constexpr int kFreeDice = 3;
 constexpr int kStarMarks = 4;
 constexpr float kMimicSpacing = 3.2f;
-
-WindowLook Look() {
-  return WindowLook().Face(kNightPanel);
-}
 
 // An event figure standing on the field, hidden, with its idle.
 SceneObject& AddFigure(SceneObject& root, const std::string& name, const std::string& sprite) {
@@ -106,7 +101,7 @@ SceneObject& AddStars(engine::ui::UiParent parent, const Box& box) {
 void BuildFreeDice(RunScene& run) {
   MovingDice& controller = run.controller;
   engine::Wiring& wiring = run.wiring;
-  UiWindow& window = AddWindow(run.windowCanvas, "FreeDice", At(Anchor::Center, {0, 0}, {1100, 700}), Look());
+  UiWindow& window = FramedWindow(run.windowCanvas, "FreeDice", {1100, 700});
   AddTranslatedLabel(*window.panel, "Title", At(Anchor::Top, {0, 40}, {900, 80}), "Map.freeDiceTitle",
                      Title(54));
   AddTranslatedLabel(*window.panel, "Hint", At(Anchor::Top, {0, 120}, {900, 60}), "Map.freeDiceHint",
@@ -139,8 +134,7 @@ void BuildFreeDice(RunScene& run) {
   AddTranslatedLabel(leave, "Label", engine::ui::Fill(), "Map.leave", Title(34));
   wiring.Set(controller, "windowTakeDice", controller.windowTakeDice, &window.gameObject());
 
-  UiWindow& confirm =
-      AddWindow(run.windowCanvas, "ConfirmTake", At(Anchor::Center, {0, 0}, {700, 360}), Look());
+  UiWindow& confirm = FramedWindow(run.windowCanvas, "ConfirmTake", {700, 360});
   wiring.Set(controller, "takeNewDiceName", controller.takeNewDiceName,
              &AddValueLabel(*confirm.panel, "Name", At(Anchor::Top, {0, 30}, {640, 90}), "", Title(40)));
   wiring.Set(
@@ -161,7 +155,7 @@ SceneObject& AddForgeWindow(RunScene& run, const std::string& name, const std::s
                             const std::string& key, void (MovingDice::*choose)(),
                             void (MovingDice::*close)()) {
   MovingDice& controller = run.controller;
-  UiWindow& window = AddWindow(run.windowCanvas, name, At(Anchor::Center, {0, 0}, {1100, 700}), Look());
+  UiWindow& window = FramedWindow(run.windowCanvas, name, {1100, 700});
   AddIcon(*window.panel, "Figure", At(Anchor::Left, {60, 0}, {320, 320}), figure, kFigureTint);
   AddTranslatedLabel(*window.panel, "Title", At(Anchor::Top, {180, 50}, {640, 80}), key + "Title", Title(54));
   AddTranslatedLabel(*window.panel, "Offer", At(Anchor::Top, {180, 150}, {640, 220}), key + "Text",

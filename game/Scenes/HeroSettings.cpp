@@ -1,6 +1,7 @@
 #include "Scenes/HeroSettings.h"
 
 #include "Scripts/Help/DataReader.h"
+#include "Scripts/Help/GameAssetFolder.h"
 
 namespace {
 
@@ -39,5 +40,5 @@ HeroSettings HeroSettings::Load(const std::filesystem::path& path) {
 }
 
 std::filesystem::path HeroSettings::DefaultPath() {
-  return std::filesystem::path(HALVANE_ASSET_DIR) / "data" / "hero.json";
+  return GameAssetFolder::DataFile("hero.json");
 }

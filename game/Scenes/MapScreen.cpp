@@ -25,6 +25,8 @@ using engine::ui::AddPanel;
 namespace {
 
 constexpr Vector2 kNodeSize{112, 112};
+constexpr float kScreenWidth = 1920;
+constexpr engine::Color kNodeDisc{0.05f, 0.04f, 0.07f, 0.55f};
 constexpr float kFigureSize = 96;
 constexpr int kDotsPerPath = 7;
 constexpr float kAmbientVolume = 0.35f;
@@ -69,6 +71,34 @@ void AddPath(SceneObject& paths, const MapLevelData& level, Vector2 from, Vector
   }
 }
 
+// Both sides of the map picture: two layers of the level's own picture down its whole height, the far one
+// large and dark, the near one smaller and a little lighter, staggered so that no two rows line up.
+void AddScenery(SceneObject& map, const MapLevelData& level, const MapLook& look) {
+  SceneObject& scenery = AddBox(map, "Scenery", engine::ui::Fill());
+  struct Layer {
+    float size;
+    float step;
+    float inset;  // from the screen's edge to the picture's centre
+    float shade;  // of the ground's tint
+    float offset;
+  };
+  constexpr Layer kLayers[] = {{520, 430, 150, 0.62f, 0}, {340, 300, 70, 1.45f, 150}};
+  for (const Layer& layer : kLayers) {
+    const engine::Color tint{look.tint.r * layer.shade, look.tint.g * layer.shade, look.tint.b * layer.shade,
+                             1};
+    int row = 0;
+    for (float y = layer.offset; y < level.size.y + layer.step; y += layer.step, ++row) {
+      for (int side = 0; side < 2; ++side) {
+        const float stagger = ((row + side) % 2) * layer.step * 0.5f;
+        const float x = (side == 0 ? -1 : 1) * (kScreenWidth / 2 - layer.inset);
+        AddIcon(scenery, "Tree",
+                At(Anchor::Center, {x, y + stagger - level.size.y / 2}, {layer.size, layer.size}),
+                look.picture, tint);
+      }
+    }
+  }
+}
+
 const std::vector<Ref<SceneObject>>& LevelBackgrounds(const MovingDice& controller, int mapLevel) {
   const std::vector<Ref<SceneObject>>* lists[] = {&controller.allLevels_1, &controller.allLevels_2,
                                                   &controller.allLevels_3};
@@ -82,7 +112,10 @@ SceneObject& BuildMapLevel(RunScene& run, SceneObject& content, int mapLevel, co
   engine::Wiring& wiring = run.wiring;
   const MapLook& look = kMapLooks[mapLevel];
   SceneObject& map = AddBox(content, "Map " + std::to_string(mapLevel + 1), engine::ui::Fill());
-  AddPanel(map, "Ground", engine::ui::Fill(), look.tint).raycastTarget = false;
+  // The ground spans the whole screen's width; the map's own width is where its nodes stand.
+  AddPanel(map, "Ground", At(Anchor::Center, {0, 0}, {kScreenWidth, level.size.y}), look.tint).raycastTarget =
+      false;
+  AddScenery(map, level, look);
   AddIcon(map, "Picture", At(Anchor::Center, {0, 0}, {level.size.x * 0.9f, level.size.x * 0.9f}),
           look.picture, {1, 1, 1, 0.08f});
   SceneObject& paths = AddBox(map, "Paths", engine::ui::Fill());
@@ -98,14 +131,19 @@ SceneObject& BuildMapLevel(RunScene& run, SceneObject& content, int mapLevel, co
   for (size_t i = 0; i < level.nodes.size(); ++i) {
     const MapNodeData& data = level.nodes[i];
     SceneObject& spot = AddBox(map, "Spot " + std::to_string(i), Spot(level, data.position, kNodeSize));
+    // A round icon button: the node's picture on a dark disc; under the pointer the whole spot grows.
+    if (!data.landing) {
+      AddIcon(spot, "Disc", engine::ui::Fill(-18), "Items/cellEmpty", kNodeDisc);
+    }
     const std::string picture = KindPicture(data.kind);
-    engine::ui::Button& button = engine::ui::AddPlainButton(
-        spot, "Node", engine::ui::Fill(), ButtonFace(engine::Color::White()).Sprite(picture));
+    engine::ui::Button& button = engine::ui::AddPlainButton(spot, "Node", engine::ui::Fill(),
+                                                            PictureButton(engine::Color::White(), picture));
     auto& node = button.gameObject().AddComponent<MapButtonEvent>();
     node.typeMapButton = data.kind;
     node.numberLevel = data.background;
     node.numberStage = data.stage;
     button.onClick.AddListener(controller, &MovingDice::LoadLevelEvent, &node);
+    LiftOnHover(button.gameObject(), spot);
     if (data.background - 1 < static_cast<int>(backgrounds.size()))
       wiring.Set(node, "currentLevel", node.currentLevel, backgrounds[data.background - 1]);
     nodes.emplace_back(&node);

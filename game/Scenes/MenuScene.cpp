@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "Scenes/FrontEffects.h"
+#include "Scenes/GameLook.h"
 #include "Scenes/SceneKit.h"
 #include "Scenes/SettingsWindow.h"
+#include "Scenes/StackedColumn.h"
 #include "Scripts/Help/DestroyAfterTime.h"
 #include "Scripts/Help/ObjectPool.h"
 #include "Scripts/Help/SaveStoreManager.h"
@@ -28,30 +30,26 @@ using namespace engine::ui;
 
 namespace {
 
-// The look shared with the other screens: a deep night, a warm gold, cream text on dark wood.
-const Color kNight{0.06f, 0.05f, 0.09f};
-const Color kGold{0.98f, 0.82f, 0.42f};
-const Color kDeepBrown{0.2f, 0.08f, 0.05f};
-const Color kCream{0.98f, 0.92f, 0.8f};
-const Color kButtonFace{0.3f, 0.16f, 0.13f, 0.94f};
-const Color kPanelFace{0.12f, 0.1f, 0.14f, 0.96f};
-const Color kSuitColors[] = {
-    {0.86f, 0.2f, 0.24f}, {0.9f, 0.45f, 0.2f}, {0.75f, 0.78f, 0.9f}, {0.5f, 0.8f, 0.5f}};
+// The game's look (Scenes/GameLook.h).
+using namespace look;
+const Color kSuitColors[] = {kHearts, kDiamonds, kSpades, kClubs};
 const char* const kSuits[] = {"Hearts", "Diamonds", "Spades", "Clubs"};
 
 const Vector2 kButtonSize{560, 76};
 constexpr float kButtonGap = 16;
+// Between the run buttons and the others.
+constexpr float kGroupGap = 48;
 // How far the hero selection waits to the right, and the runs' buttons leave to the left.
 constexpr float kSlide = 2200;
 
 ButtonLook MenuButtonLook() {
-  return ButtonLook().Face(kButtonFace).Tints({1.25f, 1.15f, 1.0f, 1}, {0.7f, 0.65f, 0.6f, 1});
+  return ButtonFace(kButtonFace);
 }
 
 TextStyle ButtonText() {
   return TextStyle()
       .Size(38)
-      .Colored(kCream)
+      .Colored(kParchment)
       .Aligned(TextAnchor::MiddleLeft)
       .SingleLine()
       .Fit(TextOverflow::Shrink, 20);
@@ -198,7 +196,7 @@ SoundManager& BuildSounds(Wiring& wiring) {
 SceneObject& BuildHeading(Canvas& canvas) {
   SceneObject& heading = AddBox(canvas, "Heading", Fill());
   Text& title = AddValueLabel(heading, "Title", At(Anchor::Top, {0, 40}, {1400, 200}), "Halvane",
-                              TextStyle().Size(170).Colored(kGold).Outlined(5, kDeepBrown).SingleLine());
+                              TextStyle().Size(170).Colored(kGold).Outlined(5, kOutline).SingleLine());
   title.raycastTarget = false;
   AddTranslatedLabel(heading, "Subtitle", At(Anchor::Top, {0, 236}, {1200, 50}), "Menu.subtitle",
                      TextStyle().Size(32).Colored({0.85f, 0.8f, 0.7f, 0.9f}).SingleLine());
@@ -214,7 +212,7 @@ SceneObject& BuildHeading(Canvas& canvas) {
 SceneObject& DifficultyEntry(UiParent parent, int index, const std::string& key) {
   SceneObject& entry = AddBox(parent, "Difficulty_" + std::to_string(index), Fill());
   AddTranslatedLabel(entry, "Name", At(Anchor::Top, {0, 0}, {300, 48}), key,
-                     TextStyle().Size(34).Colored(kCream).SingleLine());
+                     TextStyle().Size(34).Colored(kParchment).SingleLine());
   const Layout skulls =
       CenteredRow(At(Anchor::Bottom, {0, 0}, {30, 30}).WithPivot(Anchor::Bottom), 6, std::max(index, 1));
   for (int s = 0; s < index; ++s) {
@@ -229,7 +227,7 @@ SceneObject& BuildHeroSelect(Canvas& canvas, SelectHero& menu, const MenuSetting
   Image& frame =
       AddPanel(canvas, "HeroSelect", At(Anchor::Top, {kSlide, 340}, {940, 360}).WithPivot(Anchor::Top),
                {0.55f, 0.42f, 0.2f, 0.95f});
-  Image& panel = AddPanel(frame, "Panel", Fill(3), kPanelFace);
+  Image& panel = AddPanel(frame, "Panel", Fill(3), kWindowFace);
   wiring.Set(menu, "newHero", menu.newHero,
              WaitingAnimator(frame.gameObject(), Slide("Show", {0, 0, 0}, {-kSlide, 0, 0}, 0, 1, 0.5f)));
 
@@ -240,7 +238,7 @@ SceneObject& BuildHeroSelect(Canvas& canvas, SelectHero& menu, const MenuSetting
   AddPanel(hero, "Ring", Fill(), {0.55f, 0.42f, 0.2f, 0.9f}, "Items/cellEmpty").raycastTarget = false;
   AddIcon(hero, "Portrait", Fill(30), "Heroes/warrior", {0.9f, 0.84f, 0.7f}).preserveAspect = true;
   AddTranslatedLabel(hero, "Name", At(Anchor::Bottom, {0, 8}, {280, 44}).WithPivot(Anchor::Top),
-                     "Menu.heroWarrior", TextStyle().Size(32).Colored(kCream).SingleLine());
+                     "Menu.heroWarrior", TextStyle().Size(32).Colored(kParchment).SingleLine());
   wiring.Set(menu, "showHero", menu.showHero, WaitingAnimator(hero, GrowIn("Show", 0.8f)));
 
   SceneObject& selector =
@@ -253,7 +251,7 @@ SceneObject& BuildHeroSelect(Canvas& canvas, SelectHero& menu, const MenuSetting
     entries.push_back(DifficultyEntry(steps, static_cast<int>(i), data.difficulties[i]));
   }
   wiring.Set(menu, "allDifficults", menu.allDifficults, entries);
-  ButtonLook arrowLook = ButtonLook().Face(kGold).Tints({1.2f, 1.2f, 1.1f, 1}, {0.7f, 0.7f, 0.6f, 1});
+  const ButtonLook arrowLook = PictureButton(kGold, "");
   Button& less = AddButton(selector, "Less", At(Anchor::Left, {10, 0}, {72, 72}).WithPivot(Anchor::Left),
                            ButtonLook(arrowLook).Sprite("UI/arrowLeft"), menu, &SelectHero::LessDifficult);
   Button& more = AddButton(selector, "More", At(Anchor::Right, {-10, 0}, {72, 72}).WithPivot(Anchor::Right),
@@ -265,10 +263,9 @@ SceneObject& BuildHeroSelect(Canvas& canvas, SelectHero& menu, const MenuSetting
   wiring.Set(menu, "diffLess", menu.diffLess, less.gameObject());
   wiring.Set(menu, "diffMore", menu.diffMore, more.gameObject());
 
-  Button& start = AddButton(
-      panel, "StartRaid", At(Anchor::BottomRight, {-90, -26}, {400, 80}).WithPivot(Anchor::BottomRight),
-      ButtonLook().Face({0.55f, 0.3f, 0.12f, 0.98f}).Tints({1.2f, 1.12f, 1, 1}, {0.7f, 0.65f, 0.6f, 1}), menu,
-      &SelectHero::StartLevel);
+  Button& start = AddButton(panel, "StartRaid",
+                            At(Anchor::BottomRight, {-90, -26}, {400, 80}).WithPivot(Anchor::BottomRight),
+                            ButtonFace(kConfirmFace), menu, &SelectHero::StartLevel);
   DressButton(start, "UI/play", "Menu.startRun");
   wiring.Set(menu, "btnStartRaid", menu.btnStartRaid, start);
   return panel.gameObject();
@@ -278,7 +275,7 @@ SceneObject& BuildLoadingWindow(Canvas& canvas) {
   Image& cover = AddPanel(canvas, "Loading", Fill(), {0.03f, 0.02f, 0.05f, 0.92f});
   AddIcon(cover, "Die", At(Anchor::Center, {0, -70}, {110, 110}), "Dice/none", kGold).preserveAspect = true;
   AddLoadingLabel(cover, "Label", At(Anchor::Center, {0, 50}, {900, 80}), "Menu.loading",
-                  TextStyle().Size(52).Colored(kCream).SingleLine());
+                  TextStyle().Size(52).Colored(kParchment).SingleLine());
   cover.gameObject().SetActive(false);
   return cover.gameObject();
 }
@@ -329,6 +326,13 @@ void BuildMenuScene(Scene& scene) {
   SceneObject& heroSelect = BuildHeroSelect(canvas, menu, data, wiring);
 
   SceneObject& more = ButtonGroup(canvas, "More", 724);
+  // A hidden "Continue" leaves no empty row: the run buttons close up and the others follow them.
+  StackedColumn& column = runs.AddComponent<StackedColumn>();
+  column.step = kButtonSize.y + kButtonGap;
+  column.rowHeight = kButtonSize.y;
+  column.follower = RectTransform::Of(more);
+  column.followerGap = kGroupGap;
+  column.clearOf = RectTransform::Of(heroSelect.transform().parent()->gameObject());
   Button& settings = DressButton(AddPlainButton(more, "Settings", ColumnRow(0), MenuButtonLook()),
                                  "UI/settings", "Settings");
   const SettingsWindowParts settingsWindow =

@@ -95,7 +95,7 @@ EnemiesManager& BuildEnemiesManager(MovingDice& controller, const EnemyDataSet& 
   wiring.Set(manager, "enemiePosition_2", manager.enemiePosition_2,
              {marker("Place 1 of 2", 2.2f), marker("Place 2 of 2", 5.4f)});
   wiring.Set(manager, "enemiePosition_3", manager.enemiePosition_3,
-             {marker("Place 1 of 3", 1.3f), marker("Place 2 of 3", 4.3f), marker("Place 3 of 3", 7.3f)});
+             {marker("Place 1 of 3", 0.7f), marker("Place 2 of 3", 4.3f), marker("Place 3 of 3", 7.9f)});
   SceneObject& strike = engine::NewObject("Strike place", &object.transform());
   strike.transform().localPosition = {kEnemyBlowPlace.x, kEnemyBlowPlace.y, 0};
   wiring.Set(manager, "attackPos", manager.attackPos, &strike.transform());

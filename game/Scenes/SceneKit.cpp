@@ -1,7 +1,10 @@
 #include "Scenes/SceneKit.h"
 
+#include <algorithm>
 #include <memory>
 
+#include "Scenes/DieTexts.h"
+#include "Scenes/GameLook.h"
 #include "Scripts/Dice.h"
 #include "Scripts/DiceType.h"
 #include "Scripts/Help/ChangeFont.h"
@@ -47,6 +50,26 @@ std::vector<std::string> PerKind(std::string_view prefix) {
   entries.reserve(kDiceTypeNames.size());
   for (std::string_view kind : kDiceTypeNames) entries.push_back(std::string(prefix) + std::string(kind));
   return entries;
+}
+
+DieViewSettings GameDieSettings(Vector2 size) {
+  DieViewSettings settings;
+  settings.nameDices = PerKind("Localization.diceName_");
+  settings.discDices = DieDescriptionKeys();
+  settings.nameDicesWithoutColor = DiePlainNameKeys();
+  settings.images = PerKind("Dice/");
+  settings.colorPlus = {0.1f, 0.45f, 0.18f, 1};
+  settings.colorMinus = {0.65f, 0.12f, 0.1f, 1};
+  settings.colorOutline = look::kOutline;
+  settings.colorBonus = {0.6f, 0.35f, 0.05f, 1};
+  settings.size = size;
+  settings.face = look::kCardFace;
+  settings.value = TextStyle().Size(static_cast<int>(size.y * 0.46f)).Colored(look::kDieValue);
+  settings.sideValue = TextStyle()
+                           .Size(std::max(static_cast<int>(size.y * 0.22f), look::kTypeSmallest))
+                           .Colored(look::kDieSideValue);
+  settings.cost = look::Plain(look::kTypeSmall, look::kMana);
+  return settings;
 }
 
 PrefabHandle DieViewTemplate(DieViewSettings settings) {

@@ -48,6 +48,10 @@ struct DieViewSettings {
   engine::ui::TextStyle cost = engine::ui::TextStyle().Size(26);
 };
 
+// The game's die views at `size`: the lists of every kind, a pale face with its value large and dark, the
+// value changes in deep green and red (they must read on the pale face), the cost in the mana's blue.
+DieViewSettings GameDieSettings(engine::Vector2 size);
+
 // The template of a die view ("Die"): its face, a picture that takes the pointer (a die is clicked and
 // dragged), its value large ("Value") with the two side values of a three-value die ("Left", "Right"), its
 // kind's icon small ("Icon") and, under the face, its cost ("Cost", filled in by the run controller).

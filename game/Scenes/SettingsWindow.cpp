@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "Scenes/GameLook.h"
 #include "Scenes/SceneKit.h"
 #include "Scripts/Settings.h"
 #include "Scripts/SoundManager.h"
@@ -17,14 +18,10 @@ using namespace engine::ui;
 
 namespace {
 
-// The look every window shares: a deep night panel, warm gold for titles, cream text on dark wood.
-constexpr Color kPanelFace{0.12f, 0.1f, 0.14f, 0.96f};
-constexpr Color kGold{0.98f, 0.82f, 0.42f, 1};
-constexpr Color kCream{0.98f, 0.92f, 0.8f, 1};
-constexpr Color kOutline{0.2f, 0.08f, 0.05f, 1};
-constexpr Color kButtonFace{0.32f, 0.16f, 0.14f, 0.95f};
+// The game's look (Scenes/GameLook.h).
+using namespace look;
 constexpr Color kTrack{0.06f, 0.05f, 0.08f, 1};
-constexpr Color kListFace{0.16f, 0.13f, 0.19f, 0.98f};
+constexpr Color kListFace = kSlotFace;
 
 const Vector2 kPanelSize{1100, 700};
 constexpr float kRowTop = 170;
@@ -42,13 +39,13 @@ constexpr std::array<std::string_view, 12> kLanguageNames = {
 static_assert(kLanguageNames.size() == kGameLanguages.size());
 
 ButtonLook WoodButton() {
-  return ButtonLook().Face(kButtonFace).Tints({1.25f, 1.15f, 1.0f, 1}, {0.7f, 0.65f, 0.6f, 1});
+  return ButtonFace(kButtonFace);
 }
 
 TextStyle RowText() {
   return TextStyle()
       .Size(40)
-      .Colored(kCream)
+      .Colored(kParchment)
       .Aligned(TextAnchor::MiddleLeft)
       .SingleLine()
       .Fit(TextOverflow::Shrink, 20);
@@ -77,11 +74,14 @@ Slider& AddVolumeSlider(SceneObject& content, std::string name, int row) {
   Image& fill = AddIcon(fillArea, "Fill", Fill(), "", kGold);
   slider.fillRect = RectTransform::Of(fill.gameObject());
   SceneObject& handleArea = AddBox(track, "Handle Area", Fill());
-  Image& handle = AddIcon(handleArea, "Handle", At(Anchor::Center, {0, 0}, {34, 34}), "", kCream);
+  Image& handle = AddIcon(handleArea, "Handle", At(Anchor::Center, {0, 0}, {34, 34}), "", kParchment);
   RectTransform& handleRect = *RectTransform::Of(handle.gameObject());
   // The slider stretches the knob's anchors over the track's height; this much more stands out.
   handleRect.SetSizeDelta({34, 26});
   slider.handleRect = &handleRect;
+  // The knob answers the pointer the way every button does.
+  slider.targetGraphic = &handle;
+  TintLikeButtons(slider);
   slider.SetRange(0, 1);
   return slider;
 }
@@ -90,6 +90,7 @@ Dropdown& AddChoiceList(SceneObject& parent, std::string name, const Box& box) {
   Image& face = AddPanel(parent, std::move(name), box, kButtonFace);
   Dropdown& list = face.gameObject().AddComponent<Dropdown>();
   list.targetGraphic = &face;
+  TintLikeButtons(list);
   list.captionText = AddValueLabel(
       face, "Label", At(Anchor::Left, {20, 0}, {box.size.x - 90, box.size.y - 8}).WithPivot(Anchor::Left), "",
       RowText().Size(36));
@@ -98,7 +99,7 @@ Dropdown& AddChoiceList(SceneObject& parent, std::string name, const Box& box) {
   arrow.transform().localRotationZ = -90;
   list.listColor = kListFace;
   list.itemColor = kListFace;
-  list.itemTextColor = kCream;
+  list.itemTextColor = kParchment;
   list.itemFont = GameFonts().startFont;
   list.itemFontSize = 30;
   list.itemHeight = 44;
@@ -115,8 +116,7 @@ SettingsWindowParts BuildSettingsWindow(Canvas& canvas, Wiring& wiring, const Se
   wiring.Set(settings, "clickSnd", settings.clickSnd, links.clickSnd);
   wiring.Set(settings, "audioSource", settings.audioSource, links.music);
 
-  UiWindow& window = AddWindow(canvas, "SettingsWindow", At(Anchor::Center, {0, 0}, kPanelSize),
-                               WindowLook().Face(kPanelFace));
+  UiWindow& window = FramedWindow(canvas, "SettingsWindow", kPanelSize);
   wiring.Set(settings, "windowSettings", settings.windowSettings, window.gameObject());
   // Everything inside the panel is in one group, switched off and on to translate it again.
   SceneObject& content = AddBox(*window.panel, "Content", Fill());
@@ -125,9 +125,8 @@ SettingsWindowParts BuildSettingsWindow(Canvas& canvas, Wiring& wiring, const Se
   AddTranslatedLabel(
       content, "Title", At(Anchor::Top, {0, 36}, {860, 96}), "Settings",
       TextStyle().Size(64).Colored(kGold).Outlined(3, kOutline).SingleLine().Fit(TextOverflow::Shrink, 28));
-  Button& close =
-      AddButton(content, "Close", At(Anchor::TopRight, {-28, 28}, {72, 72}),
-                ButtonLook().Face(kCream).Sprite("UI/close"), settings, &Settings::PlayClickSound);
+  Button& close = AddButton(content, "Close", At(Anchor::TopRight, {-28, 28}, {72, 72}),
+                            PictureButton(kParchment, "UI/close"), settings, &Settings::PlayClickSound);
   close.onClick.AddListener(settings, &Settings::CloseSetting);
 
   RowCaption(content, 0, "Music", "UI/music", "Music");

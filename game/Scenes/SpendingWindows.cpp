@@ -14,32 +14,16 @@ using namespace engine::ui;
 namespace spending_windows {
 
 DieViewSettings SpendingDieSettings(Vector2 size) {
-  DieViewSettings settings;
-  settings.nameDices = PerKind("Localization.diceName_");
-  settings.discDices = DieDescriptionKeys();
-  settings.nameDicesWithoutColor = DiePlainNameKeys();
-  settings.images = PerKind("Dice/");
-  settings.colorPlus = kHeal;
-  settings.colorMinus = kAttack;
-  settings.colorOutline = kOutline;
-  settings.colorBonus = kGold;
-  settings.size = size;
-  settings.face = kDieFace;
-  settings.value = TextStyle().Size(static_cast<int>(size.y * 0.46f)).Colored({0.12f, 0.08f, 0.1f, 1});
-  settings.sideValue = TextStyle().Size(static_cast<int>(size.y * 0.22f)).Colored({0.3f, 0.25f, 0.3f, 1});
-  settings.cost = Plain(20, {0.45f, 0.7f, 1, 1});
-  return settings;
+  return GameDieSettings(size);
 }
 
 UiWindow& TitledWindow(RunScene& run, const std::string& name, Vector2 size, const std::string& titleKey) {
-  UiWindow& window = AddWindow(run.windowCanvas, name, At(Anchor::Center, {0, 0}, size),
-                               WindowLook().Face(kNightPanel).Dim({0.02f, 0.01f, 0.04f, 0.72f}));
+  UiWindow& window = FramedWindow(run.windowCanvas, name, size);
   SceneObject& panel = *window.panel;
-  // A gold rule under the title and a thin frame: the panels of every window share them.
-  AddIcon(panel, "Frame", Fill(6), "", {kInsetEdge.r, kInsetEdge.g, kInsetEdge.b, 0.22f});
-  AddIcon(panel, "Inner", Fill(9), "", kNightPanel);
+  // A gold rule under the title.
   if (!titleKey.empty()) {
-    AddTranslatedLabel(panel, "Title", At(Anchor::Top, {0, 22}, {size.x - 200, 64}), titleKey, Title(48));
+    AddTranslatedLabel(panel, "Title", At(Anchor::Top, {0, 22}, {size.x - 200, 64}), titleKey,
+                       Title(kTypeTitle).SingleLine());
     AddIcon(panel, "TitleRule", At(Anchor::Top, {0, 94}, {size.x * 0.6f, 3}), "", kInsetEdge);
   }
   return window;

@@ -81,7 +81,8 @@ void BuildRewardWindows(RunScene& run, const PrefabHandle& dieTemplate) {
   AddIcon(heal, "Icon", At(Anchor::Left, {14, 0}, {48, 48}), "Resources/life", kHearts);
   AddTranslatedLabel(heal, "Caption", At(Anchor::Left, {70, 0}, {310, 60}), "Spending.fullHeal",
                      Plain(30).Aligned(TextAnchor::MiddleLeft).SingleLine());
-  wiring.Set(controller, "btnRestoreHp", controller.btnRestoreHp, &heal.gameObject());
+  // The heal and its price show and hide together.
+  wiring.Set(controller, "btnRestoreHp", controller.btnRestoreHp, &healPlace);
   wiring.Set(controller, "cellRewardRestoreHpTxt", controller.cellRewardRestoreHpTxt,
              &PriceTag(healPlace, At(Anchor::Bottom, {0, 0}, {110, 36}), controller.cellRewardRestoreHP));
 
@@ -106,10 +107,12 @@ void BuildRewardWindows(RunScene& run, const PrefabHandle& dieTemplate) {
   std::vector<Ref<Skill>> slots;
   const Layout cells = CenteredRow(At(Anchor::Top, {0, 130}, {320, 420}), 26, settings.offerRelicSlots);
   for (int i = 0; i < settings.offerRelicSlots; ++i) {
-    Image& cell = AddPanel(offerPanel, "Cell " + std::to_string(i), cells[i], kInset);
-    Button& slot =
-        AddPlainButton(cell, "Slot", At(Anchor::Top, {0, 36}, {150, 150}), ButtonFace({1, 1, 1, 0}));
-    Skill& skill = RelicView(slot, "Relic", Fill(), 290, 130);
+    // The slot is the whole cell: an offer shorter than the cells hides its empty slots, face and all.
+    SceneObject& cell = AddBox(offerPanel, "Cell " + std::to_string(i), cells[i]);
+    Button& slot = AddPlainButton(cell, "Slot", Fill(), ButtonFace(kInset));
+    const Box well = At(Anchor::Top, {0, 36}, {150, 150});
+    AddIcon(slot, "Well", well, "Items/cellEmpty", kSlotFace).raycastTarget = false;
+    Skill& skill = RelicView(slot, "Relic", well, 290, 130);
     slot.onClick.AddListener(controller, &MovingDice::OpenRealyRelic, &skill);
     slots.push_back(&skill);
   }

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/l10n/Localization.h"
 #include "engine/l10n/LocalizationError.h"
+#include "engine/ui/RectTransform.h"
 
 namespace {
 
@@ -95,7 +96,33 @@ void Dice::Refresh() {
   }
   if (tipName) tipName->outlineColor = colorOutline;
   if (iconImage) iconImage->sprite = EntryOfKind(images, "images");
+  PlaceIcon(!IsValueKind(diceType));
   RefreshSideValues();
+}
+
+void Dice::PlaceIcon(bool large) {
+  engine::ui::RectTransform* icon =
+      iconImage ? engine::ui::RectTransform::Of(iconImage->gameObject()) : nullptr;
+  const engine::ui::RectTransform* face = engine::ui::RectTransform::Of(gameObject());
+  if (!icon || !face) return;
+  if (!cornerIcon_) {
+    cornerIcon_ = IconPlace{icon->anchorMin(), icon->anchorMax(), icon->pivot(), icon->anchoredPosition(),
+                            icon->sizeDelta()};
+  }
+  if (large) {
+    constexpr float kLargeShare = 0.66f;
+    const engine::ui::UiRect faceRect = face->rect();
+    const float side = std::min(faceRect.width, faceRect.height) * kLargeShare;
+    icon->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    icon->SetPivot({0.5f, 0.5f});
+    icon->SetSizeDelta({side, side});
+    icon->SetAnchoredPosition({0, 0});
+    return;
+  }
+  icon->SetAnchors(cornerIcon_->anchorMin, cornerIcon_->anchorMax);
+  icon->SetPivot(cornerIcon_->pivot);
+  icon->SetSizeDelta(cornerIcon_->size);
+  icon->SetAnchoredPosition(cornerIcon_->position);
 }
 
 void Dice::RefreshSideValues() {

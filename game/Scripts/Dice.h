@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,13 @@ class Dice : public engine::Behaviour<Dice> {
   void Awake() override;
 
  private:
+  // Where the kind's picture sits on a value die (the corner, beside the number), kept from the view as
+  // built; a die that shows no value wears the picture large in the middle of its face instead.
+  struct IconPlace {
+    engine::Vector2 anchorMin, anchorMax, pivot, position, size;
+  };
+  void PlaceIcon(bool large);
+  std::optional<IconPlace> cornerIcon_;
   engine::Routine ReturnToStartRoutine();
   void ReloadStoredValue();
   const std::string& EntryOfKind(const std::vector<std::string>& list, const char* listName) const;

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Scripts/EnemiesManager.h"
+#include "Scripts/Help/GameAssetFolder.h"
 #include "engine/core/Log.h"
 
 using Json = nlohmann::json;
@@ -427,7 +428,7 @@ std::optional<EnemyDataSet> TryLoadFile(const std::filesystem::path& path) {
 }
 
 std::filesystem::path DefaultPath() {
-  return std::filesystem::path(HALVANE_ASSET_DIR) / "data" / "enemies.json";
+  return GameAssetFolder::DataFile("enemies.json");
 }
 
 void ApplyTemplate(const EnemyTemplate& data, Enemy& enemy) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "Scripts/Bosses/BossEnt.h"
 #include "Scripts/Bosses/BossGolem.h"
@@ -24,10 +25,14 @@ using engine::ui::Text;
 
 namespace {
 
-// The enemy's UI is laid out in canvas units; a hundred of them make one world unit.
-constexpr float kCanvasScale = 0.01f;
-constexpr float kCanvasHeight = 260;  // above the figure's feet
-constexpr Vector2 kBarSize{180, 18};
+// The figure stands this much larger than its picture, as tall as the hero.
+constexpr float kFigureScale = 1.6f;
+// The enemy's UI is laid out in canvas units; one of them is this many world units, so that its labels
+// read at 1280x720 (a label of kLabelSize is 14 pixels tall there). Its canvas hangs under the figure,
+// which is scaled: the canvas undoes the figure's scale.
+constexpr float kCanvasUnit = 0.015f;
+constexpr float kCanvasHeight = 2.2f;  // world units above the figure's feet
+constexpr Vector2 kBarSize{150, 18};
 constexpr Vector2 kIconSize{34, 34};
 constexpr float kIntentSpacing = 40;
 constexpr float kStatusSpacing = 30;
@@ -35,6 +40,12 @@ constexpr int kLabelSize = 18;
 // A line of a label at kLabelSize, as the font spaces its lines; labels are centred, so a box that tall
 // draws where a shorter one would.
 constexpr float kLineHeight = 28;
+constexpr int kPreviewSize = 34;
+constexpr float kPreviewLine = 50;
+constexpr float kPreviewY = -40;
+// The blow's numbers in the colours of the round's attack and of morale.
+constexpr Color kBlowColour{0.95f, 0.4f, 0.32f, 1};
+constexpr Color kMoraleBlowColour{0.45f, 0.65f, 1, 1};
 constexpr Color kLifeColour{0.85f, 0.15f, 0.15f, 1};
 constexpr Color kMoraleColour{0.25f, 0.45f, 0.95f, 1};
 constexpr Color kBackBarColour{1, 0.85f, 0.4f, 1};
@@ -66,7 +77,7 @@ Text& Label(const std::string& name, SceneObject& parent, Vector2 at, Vector2 si
 // Names and descriptions run long in some languages: they shrink to fit their box.
 void FitByShrinking(Text& label) {
   label.overflow = engine::ui::TextOverflow::Shrink;
-  label.minFontSize = 12;
+  label.minFontSize = 16;  // 12 pixels at 1280x720
 }
 
 Image& Picture(const std::string& name, SceneObject& parent, const std::string& sprite, Vector2 at,
@@ -125,8 +136,8 @@ Enemy& AddEnemyComponent(SceneObject& root, EnemyBehaviour behaviour) {
 
 void BuildCanvas(SceneObject& root, Enemy& enemy, const EnemyTemplate& data) {
   SceneObject& canvasObject = engine::NewObject("Canvas", &root.transform());
-  canvasObject.transform().localPosition = {0, kCanvasHeight * kCanvasScale, 0};
-  canvasObject.transform().localScale = {kCanvasScale, kCanvasScale, 1};
+  canvasObject.transform().localPosition = {0, kCanvasHeight / kFigureScale, 0};
+  canvasObject.transform().localScale = {kCanvasUnit / kFigureScale, kCanvasUnit / kFigureScale, 1};
   auto& canvas = canvasObject.AddComponent<engine::ui::Canvas>();
   canvas.renderMode = engine::ui::CanvasRenderMode::WorldSpace;
   engine::ui::EnsureRect(canvasObject).SetSizeDelta({300, 300});
@@ -139,7 +150,7 @@ void BuildCanvas(SceneObject& root, Enemy& enemy, const EnemyTemplate& data) {
 
   enemy.nameTxt = &Label("Name", canvasObject, {0, 110}, {240, kLineHeight});
   FitByShrinking(*enemy.nameTxt);
-  Text& description = Label("Description", canvasObject, {0, 190}, {280, 60});
+  Text& description = Label("Description", canvasObject, {0, 190}, {300, 76});
   FitByShrinking(description);
   description.gameObject().SetActive(false);  // shown by the description panel
   enemy.discriptionTxt = &description;
@@ -155,16 +166,24 @@ void BuildCanvas(SceneObject& root, Enemy& enemy, const EnemyTemplate& data) {
   armor.SetActive(false);
   enemy.armorObj = &armor;
 
-  enemy.roundAttackTxt = &Label("RoundAttack", canvasObject, {-60, 30}, {100, kLineHeight});
-  enemy.roundMoralTxt = &Label("RoundMoral", canvasObject, {60, 30}, {100, kLineHeight});
+  // The round's blow on this enemy, large over its figure: read at a glance.
+  for (auto [label, name, x, colour] :
+       {std::tuple{&enemy.roundAttackTxt, "RoundAttack", -50.0f, kBlowColour},
+        std::tuple{&enemy.roundMoralTxt, "RoundMoral", 50.0f, kMoraleBlowColour}}) {
+    Text& text = Label(name, canvasObject, {x, kPreviewY}, {100, kPreviewLine});
+    text.fontSize = kPreviewSize;
+    text.color = colour;
+    text.outlineWidth = 2;
+    *label = &text;
+  }
 
   SceneObject& intents = UiObject("Intents", canvasObject, {0, 170}, {kIntentSpacing * data.intentSlots, 40});
   for (int i = 0; i < data.intentSlots; ++i) {
     const float x = (i - (data.intentSlots - 1) / 2.0f) * kIntentSpacing;
     Image& icon = Picture("Intent" + std::to_string(i), intents, "", {x, 0}, kIconSize);
     Label("Value", icon.gameObject(), {0, -14}, {40, kLineHeight});
-    Text& name = Label("Name", icon.gameObject(), {0, 40}, {200, kLineHeight});
-    Text& moveDescription = Label("Description", icon.gameObject(), {0, 64}, {240, 48});
+    Text& name = Label("Name", icon.gameObject(), {0, 44}, {260, 52});
+    Text& moveDescription = Label("Description", icon.gameObject(), {0, 100}, {300, 84});
     FitByShrinking(name);
     FitByShrinking(moveDescription);
     name.gameObject().SetActive(false);  // shown by the description panel
@@ -224,6 +243,7 @@ void BuildEffects(SceneObject& root, Enemy& enemy) {
 namespace EnemyFigure {
 
 void Build(SceneObject& root, const EnemyTemplate& data) {
+  root.transform().localScale = {kFigureScale, kFigureScale, 1};
   auto& renderer = root.AddComponent<engine::SpriteRenderer>();
   renderer.sprite = FigureSprite(data.sprite);
   renderer.material = engine::Material::Create("enemy_" + data.id);

@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "Scripts/Help/DataReader.h"
+#include "Scripts/Help/GameAssetFolder.h"
 #include "Scripts/MovingDice/MovingDice.h"
 
 namespace {
@@ -139,6 +140,11 @@ MapLevelData ParseLevel(const DataReader& reader, int mapLevel, const MapCounts&
     for (size_t n = 0; n < next.value().size(); ++n) {
       const Json& to = next.value()[n];
       if (!to.is_number_integer()) next.Element(n).Fail("must be a node index");
+      // Compared wide: a plain int conversion would take 4294967297 as node 1.
+      const bool inRange = to.is_number_unsigned()
+                               ? to.get<unsigned long long>() < static_cast<unsigned>(count)
+                               : to.get<long long>() >= 0 && to.get<long long>() < count;
+      if (!inRange) next.Element(n).Fail("is not a node of this map");
       node.next.push_back(to.get<int>());
     }
     level.nodes.push_back(std::move(node));
@@ -194,7 +200,7 @@ MapSet Load(const std::filesystem::path& path) {
 }
 
 std::filesystem::path Path() {
-  return std::filesystem::path(HALVANE_ASSET_DIR) / "data" / "maps.json";
+  return GameAssetFolder::DataFile("maps.json");
 }
 
 std::vector<int> ReachableFrom(const MapLevelData& level, int position) {

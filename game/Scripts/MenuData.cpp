@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Scripts/Help/DataReader.h"
+#include "Scripts/Help/GameAssetFolder.h"
 #include "engine/platform/WebLink.h"
 
 namespace {
@@ -61,7 +62,7 @@ MenuSettings Load(const std::filesystem::path& path) {
 }
 
 std::filesystem::path Path() {
-  return std::filesystem::path(HALVANE_ASSET_DIR) / "data" / "menu.json";
+  return GameAssetFolder::DataFile("menu.json");
 }
 
 }  // namespace MenuData

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Scripts/Help/DataReader.h"
+#include "Scripts/Help/GameAssetFolder.h"
 #include "Scripts/MovingDice/MovingDice.h"
 
 namespace {
@@ -90,7 +91,7 @@ SpendingSettings Load(const std::filesystem::path& path) {
 }
 
 std::filesystem::path Path() {
-  return std::filesystem::path(HALVANE_ASSET_DIR) / "data" / "prices.json";
+  return GameAssetFolder::DataFile("prices.json");
 }
 
 void Apply(const SpendingSettings& settings, MovingDice& controller) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Scripts/Help/GameAssetFolder.h"
 #include "Scripts/MovingDice/MovingDice.h"
 #include "Scripts/Poker/CardResult.h"
 
@@ -95,7 +96,7 @@ RunSettings LoadSettings(const std::filesystem::path& path) {
 }
 
 std::filesystem::path SettingsPath() {
-  return std::filesystem::path(HALVANE_ASSET_DIR) / "data" / "run.json";
+  return GameAssetFolder::DataFile("run.json");
 }
 
 RelicTable ParseRelics(std::string_view text, const std::string& source) {
@@ -125,7 +126,7 @@ RelicTable LoadRelics(const std::filesystem::path& path) {
 }
 
 std::filesystem::path RelicsPath() {
-  return std::filesystem::path(HALVANE_ASSET_DIR) / "data" / "relics.json";
+  return GameAssetFolder::DataFile("relics.json");
 }
 
 void Apply(const RunSettings& settings, MovingDice& controller) {

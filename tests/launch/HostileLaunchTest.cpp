@@ -2,16 +2,15 @@
 // another game, huge, or full of values out of every range. The game starts every time; an unreadable save
 // is kept aside and a fresh one begins, and nothing else is written.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <set>
 #include <string>
 
+#include "LaunchSupport.h"
 #include "engine/store/AtomicFile.h"
 #include "engine/store/SaveModel.h"
 #include "engine/store/SaveModelWriter.h"
@@ -22,11 +21,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kSecret = "QuietHaven";
-
-struct Outcome {
-  int exitCode = -1;
-  std::string output;
-};
 
 std::string Scrambled(std::string_view json) {
   return engine::Scrambler::Apply(json, kSecret);
@@ -54,30 +48,13 @@ class HostileLaunch : public ::testing::Test {
   fs::path Save() const { return folder_ / "Halvane.txt"; }
   void WriteSave(const std::string& bytes) const { std::ofstream(Save(), std::ios::binary) << bytes; }
 
-  Outcome Launch() const {
-    const std::string command = "env -u HALVANE_SAVE_SECRET SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" +
-                                std::string(HALVANE_APP) + "' --frames 5 --data-dir '" + folder_.string() +
-                                "' 2>&1";
-    Outcome outcome;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) return outcome;
-    char buffer[512];
-    while (fgets(buffer, sizeof buffer, pipe) != nullptr) outcome.output += buffer;
-    const int status = ::pclose(pipe);
-    outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return outcome;
-  }
-
-  std::set<std::string> Files() const {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder_)) names.insert(entry.path().filename().string());
-    return names;
-  }
+  LaunchOutcome Launch() const { return LaunchGame(folder_); }
+  std::set<std::string> Files() const { return FilesUnder(folder_); }
 
   // Starts the game on `bytes` and checks that it set them aside whole and began a fresh save.
   void ExpectFreshStartKeeping(const std::string& bytes) {
     WriteSave(bytes);
-    const Outcome outcome = Launch();
+    const LaunchOutcome outcome = Launch();
     ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
     EXPECT_NE(outcome.output.find("cannot be read"), std::string::npos) << outcome.output;
     EXPECT_EQ(Files(), (std::set<std::string>{"Halvane.txt", "Halvane.unreadable.txt"}));
@@ -92,7 +69,7 @@ class HostileLaunch : public ::testing::Test {
 
 TEST_F(HostileLaunch, AFirstStartWritesOnlyTheSave) {
   fs::remove_all(folder_);
-  const Outcome outcome = Launch();
+  const LaunchOutcome outcome = Launch();
   ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
   EXPECT_EQ(Files(), (std::set<std::string>{"Halvane.txt"}));
 }
@@ -145,7 +122,7 @@ TEST_F(HostileLaunch, ValuesOutOfEveryRangeStartTheGameAndTheSaveIsKept) {
   model.flags = {{"IsTutor", true}};
   const std::string bytes = Scrambled(engine::SaveModelWriter::Write(model));
   WriteSave(bytes);
-  const Outcome outcome = Launch();
+  const LaunchOutcome outcome = Launch();
   ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
   EXPECT_EQ(Files(), (std::set<std::string>{"Halvane.txt"})) << outcome.output;
 }

@@ -27,6 +27,8 @@ constexpr int kRunScene = 1;
 constexpr double kStuckSeconds = 120;
 // After a press, the time the screen is given to answer (windows open in a few tenths).
 constexpr double kSettleSeconds = 0.4;
+// How long a new scene is looked at before the first press.
+constexpr double kLookSeconds = 1;
 
 // The sheets are the same for every run of the process: read once.
 void LoadSheetsOnce(const std::string& language) {
@@ -152,8 +154,9 @@ bool RunPlayer::ClickIn(const engine::Ref<engine::SceneObject>& window, const st
 
 std::string RunPlayer::ScreenName() {
   if (SceneIndex() == kMenuScene) {
-    const engine::SceneObject* select = Find("Canvas/HeroSelect");
-    return select && select->activeInHierarchy() ? "hero-select" : "menu";
+    // The hero selection slides in over the menu: it is the screen once its start button can be pressed.
+    const engine::SceneObject* start = Find("Canvas/HeroSelect/Panel/StartRaid");
+    return start && hands_ && hands_->CanReach(*start) ? "hero-select" : "menu";
   }
   const MovingDice* c = Controller();
   if (!c) return "loading";
@@ -198,6 +201,7 @@ std::string RunPlayer::ScreenName() {
 
 bool RunPlayer::ActInMenu() {
   if (ended_) return false;
+  if (ClickPath("Canvas/SettingsWindow/Panel/Content/Close")) return true;
   if (ClickPath("Canvas/HeroSelect/Panel/StartRaid")) return true;
   return ClickPath(options_.tutorial ? "Canvas/Runs/Tutorial" : "Canvas/Runs/NewRun");
 }
@@ -222,10 +226,20 @@ void RunPlayer::FinishRun(bool won) {
 
 RunReport RunPlayer::Play() {
   double still = 0;
-  std::string lastSignature;
+  int lastScene = -1;
+  double lookUntil = 0;
   while (report_.gameTime < options_.limitSeconds) {
     const int scene = SceneIndex();
     if (ended_ && scene == kMenuScene) break;
+    // A player looks at a new scene before pressing: its layout settles in its first moments.
+    if (scene != lastScene) {
+      lastScene = scene;
+      lookUntil = report_.gameTime + kLookSeconds;
+    }
+    if (report_.gameTime < lookUntil) {
+      Frame();
+      continue;
+    }
     const std::string screen = ScreenName();
     if (screen != lastScreen_) {
       Note("screen");

@@ -69,6 +69,12 @@ class RunPlayer {
   bool ActInFreeDice();
   bool ActInConfirms();
   bool ActOnTutorial();
+  // Presses the path once a visit of the window, when wanted.
+  bool PressOnce(const std::string& what, bool wanted, const engine::Ref<engine::SceneObject>& window,
+                 const std::string& path);
+  // Once a visit, when the gold pays: the first of the cells (cellPrefix + index) not sold yet.
+  bool BuyOnce(const std::string& what, int price, const engine::Ref<engine::SceneObject>& window,
+               const std::string& cellPrefix, size_t cells);
   // A die view of the deck window that the policy wants for what the deck is open for; null when none.
   engine::SceneObject* ChooseDeckDie();
 

@@ -121,24 +121,32 @@ bool RunPlayer::ActInConfirms() {
   return false;
 }
 
+bool RunPlayer::PressOnce(const std::string& what, bool wanted, const Ref<SceneObject>& window,
+                          const std::string& path) {
+  if (done_.count(what) || !wanted) return false;
+  done_.insert(what);
+  return ClickIn(window, path);
+}
+
+bool RunPlayer::BuyOnce(const std::string& what, int price, const Ref<SceneObject>& window,
+                        const std::string& cellPrefix, size_t cells) {
+  if (done_.count(what) || Controller()->gold < price) return false;
+  done_.insert(what);
+  for (size_t i = 0; i < cells; ++i) {
+    SceneObject* cell = window->Find(cellPrefix + std::to_string(i));
+    if (cell && !Sold(cell) && ClickObject(*cell, what + " " + std::to_string(i))) return true;
+  }
+  return false;
+}
+
 bool RunPlayer::ActInReward() {
   MovingDice& c = *Controller();
   const Ref<SceneObject>& window = c.windowReward;
-  if (!done_.count("heal") && Hurt(c, kHealBelow) && c.gold >= c.cellRewardRestoreHP) {
-    done_.insert("heal");
-    if (ClickIn(window, "Panel/Services/Heal/Button")) return true;
-  }
-  if (!done_.count("die") && c.gold >= c.cellRewardDice) {
-    done_.insert("die");
-    for (size_t i = 0; i < c.rewardDices.size(); ++i) {
-      SceneObject* cell = window->Find("Panel/Die " + std::to_string(i));
-      if (cell && !Sold(cell) && ClickObject(*cell, "reward die " + std::to_string(i))) return true;
-    }
-  }
-  if (!done_.count("upgrade") && c.gold >= c.cellRewardUpgrade) {
-    done_.insert("upgrade");
-    if (ClickIn(window, "Panel/Services/Upgrade/Button")) return true;
-  }
+  if (PressOnce("heal", Hurt(c, kHealBelow) && c.gold >= c.cellRewardRestoreHP, window,
+                "Panel/Services/Heal/Button") ||
+      BuyOnce("reward die", c.cellRewardDice, window, "Panel/Die ", c.rewardDices.size()) ||
+      PressOnce("upgrade", c.gold >= c.cellRewardUpgrade, window, "Panel/Services/Upgrade/Button"))
+    return true;
   if (ClickIn(window, "Panel/Continue")) {
     done_.clear();
     return true;
@@ -167,24 +175,10 @@ bool RunPlayer::ActInRelicOffer() {
 bool RunPlayer::ActInShop() {
   MovingDice& c = *Controller();
   const Ref<SceneObject>& window = c.windowShop;
-  if (!done_.count("relic") && c.gold >= c.cellShopRelic) {
-    done_.insert("relic");
-    for (size_t i = 0; i < c.shopRelics.size(); ++i) {
-      SceneObject* cell = window->Find("Panel/Goods/Relic " + std::to_string(i));
-      if (cell && !Sold(cell) && ClickObject(*cell, "shop relic " + std::to_string(i))) return true;
-    }
-  }
-  if (!done_.count("die") && c.gold >= c.cellRewardDice) {
-    done_.insert("die");
-    for (size_t i = 0; i < c.shopDices.size(); ++i) {
-      SceneObject* cell = window->Find("Panel/Goods/Die " + std::to_string(i));
-      if (cell && !Sold(cell) && ClickObject(*cell, "shop die " + std::to_string(i))) return true;
-    }
-  }
-  if (!done_.count("upgrade") && c.gold >= c.cellRewardUpgrade) {
-    done_.insert("upgrade");
-    if (ClickIn(window, "Panel/Upgrade/Button")) return true;
-  }
+  if (BuyOnce("shop relic", c.cellShopRelic, window, "Panel/Goods/Relic ", c.shopRelics.size()) ||
+      BuyOnce("shop die", c.cellRewardDice, window, "Panel/Goods/Die ", c.shopDices.size()) ||
+      PressOnce("upgrade", c.gold >= c.cellRewardUpgrade, window, "Panel/Upgrade/Button"))
+    return true;
   if (ClickIn(window, "Panel/Close")) {
     done_.clear();
     return true;

@@ -135,4 +135,26 @@ TEST_F(DataFileFaults, AnEnemyNumberBeyondTheIntRangeIsNotReadAsAnother) {
   }
 }
 
+TEST_F(DataFileFaults, AMapNodeIndexBeyondTheIntRangeIsNotReadAsAnother) {
+  // Each of these cut down to an int would be 1; 2^64 - 1 is beyond even a signed 64-bit number.
+  const std::string shipped = ReadAll(MapData::Path());
+  const size_t next = shipped.find("\"next\"");
+  ASSERT_NE(next, std::string::npos);
+  const size_t open = shipped.find('[', next);
+  for (const std::string index : {"4294967297", "-4294967295", "18446744073709551615"}) {
+    SCOPED_TRACE(index);
+    std::string text = shipped;
+    text.insert(open + 1, index + ", ");
+    try {
+      MapData::Parse(text, "maps.json");
+      ADD_FAILURE() << "taken";
+    } catch (const DataFileError& error) {
+      EXPECT_NE(
+          std::string(error.what()).find("maps.json: maps[0].nodes[0].next[0]: is not a node of this map"),
+          std::string::npos)
+          << error.what();
+    }
+  }
+}
+
 }  // namespace

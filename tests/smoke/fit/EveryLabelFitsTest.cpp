@@ -31,6 +31,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextMeasuring.h"
+#include "engine/ui/UiDrawList.h"
+#include "engine/ui/UiScreen.h"
 
 namespace {
 
@@ -166,6 +168,68 @@ struct TrueTypeLibrary {
   }
 };
 
+// The smallest text a player reads at a glance on a 1280x720 screen (docs/look.md).
+constexpr float kReadablePixels = 12;
+
+// How tall a label's letters are on a 720 pixel high screen: its size in its canvas's units times the
+// pixels one unit takes on the screen (screen-space canvases scale with the screen, the enemies' world
+// canvases with the camera).
+float PixelsAt720(const Text& label, int fontSize) {
+  const auto* rect = label.rectTransform();
+  const float height = rect->rect().height;
+  if (height <= 0) return static_cast<float>(fontSize);
+  const auto corners = rect->ScreenCorners();
+  const float screenHeight = (corners[1] - corners[0]).Length();
+  const auto* ui = engine::World::Current().FindService<engine::ui::UiScreen>();
+  const float screen = ui ? ui->size().y : 1080.0f;
+  return fontSize * (screenHeight / height) * (720.0f / screen);
+}
+
+// Where a label's letters stand on the screen: its resolved text placed in its box as the label aligns it.
+engine::ui::UiRect InkRect(const engine::ui::UiDrawItem& item, const Text& label) {
+  const engine::ui::ResolvedText& resolved = label.Resolve();
+  const engine::ui::UiRect box = item.screenRect;
+  const float width = std::min(resolved.size.x * item.pixelScale, box.width);
+  const float height = std::min(resolved.size.y * item.pixelScale, box.height);
+  const int anchor = static_cast<int>(label.alignment);  // upper, middle, lower rows of left, centre, right
+  const float across = (anchor % 3) * 0.5f;
+  const float down = (anchor / 3) * 0.5f;
+  return {box.x + (box.width - width) * across, box.yMax() - height - (box.height - height) * down, width,
+          height};
+}
+
+// Two labels shown at once whose letters cover each other (by more than a sliver: outlines may touch).
+std::vector<std::string> OverlappingLabels() {
+  const auto* screen = engine::World::Current().FindService<engine::ui::UiScreen>();
+  if (!screen) return {};
+  struct Shown {
+    const Text* label;
+    engine::ui::UiRect ink;
+  };
+  std::vector<Shown> shown;
+  for (const engine::ui::UiCanvasDraw& canvas : engine::ui::BuildUiDrawList(*screen)) {
+    for (const engine::ui::UiDrawItem& item : canvas.items) {
+      const auto* label = dynamic_cast<const Text*>(item.graphic);
+      if (!label || label->VisibleText().empty() || item.color.a * label->color.a < 0.05f) continue;
+      if (item.screenRect.width < 1 || item.screenRect.height < 1) continue;
+      shown.push_back({label, InkRect(item, *label)});
+    }
+  }
+  constexpr float kSliver = 3;
+  std::vector<std::string> overlaps;
+  for (size_t i = 0; i < shown.size(); ++i) {
+    for (size_t k = i + 1; k < shown.size(); ++k) {
+      const engine::ui::UiRect both = engine::ui::UiRect::Intersect(shown[i].ink, shown[k].ink);
+      if (both.width > kSliver && both.height > kSliver) {
+        overlaps.push_back(PathOf(shown[i].label->gameObject()) + " \"" + shown[i].label->VisibleText() +
+                           "\" overlaps " + PathOf(shown[k].label->gameObject()) + " \"" +
+                           shown[k].label->VisibleText() + "\"");
+      }
+    }
+  }
+  return overlaps;
+}
+
 class EveryLabelFitsTest : public ::testing::Test {
  protected:
   TrueTypeLibrary library;
@@ -181,6 +245,10 @@ class EveryLabelFitsTest : public ::testing::Test {
       problem << (resolved.cut ? "cut" : "overflows") << " at size " << resolved.fontSize << " (box "
               << box.width << "x" << box.height << ", text " << resolved.size.x << "x" << resolved.size.y
               << ")";
+    }
+    // A label scaled to nothing is not drawn (a status that waits to pop in).
+    if (const float pixels = PixelsAt720(label, resolved.fontSize); pixels > 0 && pixels < kReadablePixels) {
+      problem << " drawn " << pixels << " px tall at 1280x720 (size " << resolved.fontSize << ")";
     }
     if (LooksLikeKey(label.text)) problem << " shows its key";
     const bool followsLanguage = label.GetComponent<Translate>() || label.GetComponent<ChangeFont>();
@@ -234,10 +302,15 @@ class EveryLabelFitsTest : public ::testing::Test {
     }
   }
 
-  void ExpectEveryLanguageFits(engine::World& world, const std::vector<FilledLabel>& filled = {}) {
+  // `shownTogether`: the labels on the screen as it stands are one screen, and none may cover another.
+  void ExpectEveryLanguageFits(engine::World& world, const std::vector<FilledLabel>& filled = {},
+                               bool shownTogether = false) {
     engine::ui::TextMeasuring::Of(world).Install(std::make_unique<engine::sdl::SdlTextMeasurer>(fonts));
     for (std::string_view language : engine::kGameLanguages) {
       CheckLanguage(world.activeScene(), std::string(language), filled);
+      if (!shownTogether) continue;
+      for (const std::string& overlap : OverlappingLabels())
+        misfits.push_back(std::string(language) + " " + overlap);
     }
     std::ostringstream all;
     for (const std::string& misfit : misfits) all << "\n  " << misfit;
@@ -255,7 +328,7 @@ TEST_F(EveryLabelFitsTest, EveryLabelOfTheMenuFitsInEveryLanguage) {
   RegisterGameScenes(game.test.world());
   game.test.LoadScene(0);
   game.test.Frames(2);
-  ExpectEveryLanguageFits(game.test.world());
+  ExpectEveryLanguageFits(game.test.world(), {}, true);
   engine::Localization::Reset();
 }
 
@@ -300,7 +373,7 @@ TEST_F(EveryLabelFitsTest, EveryLabelOfAFightFitsInEveryLanguage) {
     ASSERT_FALSE(enemy.keys.empty()) << enemy.paths.front();
     filled.push_back(std::move(enemy));
   }
-  ExpectEveryLanguageFits(run.game.test.world(), filled);
+  ExpectEveryLanguageFits(run.game.test.world(), filled, true);
 }
 
 }  // namespace

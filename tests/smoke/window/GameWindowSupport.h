@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "AssetFolders.h"
+#include "SteppedWindowOptions.h"
 #include "engine/backend/sdl/Backend.h"
 #include "engine/store/SaveStore.h"
 #include "engine/store/SaveStoreConfiguration.h"
@@ -38,14 +39,7 @@ inline void StopSaveStoreIn(const std::filesystem::path& folder) {
 
 // A window of the given size with the game's sprites and sounds, drawing as fast as it can.
 inline engine::sdl::BackendOptions GameWindowOptions(const AssetFolders& assets, int width, int height) {
-  engine::sdl::BackendOptions options;
-  options.window.width = width;
-  options.window.height = height;
-  options.window.vsync = false;
-  options.targetFrameRate = 0;
-  options.spriteFolders = assets.spriteFolders();
-  options.soundFolders = assets.soundFolders();
-  return options;
+  return SteppedWindowOptions(assets, width, height);
 }
 
 // A left-button mouse event (or a motion) at a point of the window, in its pixels.
