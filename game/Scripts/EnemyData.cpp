@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Scripts/EnemiesManager.h"
+#include "Scripts/Help/DataReader.h"
 #include "Scripts/Help/GameAssetFolder.h"
 #include "engine/core/Log.h"
 
@@ -20,8 +21,7 @@ namespace {
 
 // A whole number that fits an int; a larger one would be cut down to some other value.
 bool IsInt(const Json& v) {
-  if (v.is_number_unsigned()) return v.get<unsigned long long>() <= static_cast<unsigned long long>(INT_MAX);
-  return v.is_number_integer() && v.get<long long>() >= INT_MIN && v.get<long long>() <= INT_MAX;
+  return DataReader::IsWholeIn(v, INT_MIN, INT_MAX);
 }
 
 constexpr std::string_view kKindNames[Enemy::kMoveKindCount] = {

@@ -141,10 +141,7 @@ MapLevelData ParseLevel(const DataReader& reader, int mapLevel, const MapCounts&
       const Json& to = next.value()[n];
       if (!to.is_number_integer()) next.Element(n).Fail("must be a node index");
       // Compared wide: a plain int conversion would take 4294967297 as node 1.
-      const bool inRange = to.is_number_unsigned()
-                               ? to.get<unsigned long long>() < static_cast<unsigned>(count)
-                               : to.get<long long>() >= 0 && to.get<long long>() < count;
-      if (!inRange) next.Element(n).Fail("is not a node of this map");
+      if (!DataReader::IsWholeIn(to, 0, count - 1)) next.Element(n).Fail("is not a node of this map");
       node.next.push_back(to.get<int>());
     }
     level.nodes.push_back(std::move(node));

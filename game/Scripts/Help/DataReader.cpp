@@ -72,12 +72,20 @@ const DataReader::Json& DataReader::Required(std::string_view key) const {
 int DataReader::IntIn(std::string_view key, int low, int high) const {
   const Json& v = Required(key);
   if (!v.is_number_integer()) Fail("must be a whole number", key);
-  const long long n = v.get<long long>();
-  if (n < low || n > high) {
-    Fail("must be " + std::to_string(low) + " to " + std::to_string(high) + " (is " + std::to_string(n) + ")",
-         key);
+  if (!IsWholeIn(v, low, high))
+    Fail("must be " + std::to_string(low) + " to " + std::to_string(high) + " (is " + v.dump() + ")", key);
+  return v.get<int>();
+}
+
+bool DataReader::IsWholeIn(const Json& v, long long low, long long high) {
+  if (v.is_number_unsigned()) {
+    const unsigned long long n = v.get<unsigned long long>();
+    return high >= 0 && n <= static_cast<unsigned long long>(high) &&
+           (low <= 0 || n >= static_cast<unsigned long long>(low));
   }
-  return static_cast<int>(n);
+  if (!v.is_number_integer()) return false;
+  const long long n = v.get<long long>();
+  return n >= low && n <= high;
 }
 
 float DataReader::NumberIn(std::string_view key, float low, float high) const {

@@ -48,6 +48,9 @@ class DataReader {
   const Json& Required(std::string_view key) const;
 
   int IntIn(std::string_view key, int low, int high) const;
+  // Whether the value is a whole number from low to high, compared wide: a number beyond the range of int
+  // (or of long long) is never cut down to one inside it.
+  static bool IsWholeIn(const Json& v, long long low, long long high);
   float NumberIn(std::string_view key, float low, float high) const;
   std::string Text(std::string_view key) const;
   // A sprite name: a folder and a name of letters, digits, '_' and '-' ("Relics/crown").
