@@ -93,12 +93,12 @@ void KeyValueStore::SetBool(std::string_view key, bool value) {
 void KeyValueStore::DeleteAll() {
   if (!configuration_) throw SaveStoreNotStartedError();
   EnsureFolder();
-  WriteFile(SaveModel{});
+  Mirror(SaveModel{});
   model_ = SaveModel{};
 }
 
 void KeyValueStore::Save() {
-  WriteFile(ReachModel());
+  Mirror(ReachModel());
 }
 
 template <typename Value>
@@ -124,7 +124,7 @@ void KeyValueStore::Set(std::vector<SaveEntry<Value>> SaveModel::*list, std::str
     }
   }
   if (!found) entries.push_back({std::string(key), std::move(value)});
-  if (configuration_->autoSave) WriteFile(model);
+  if (configuration_->autoSave) Mirror(model);
 }
 
 SaveModel& KeyValueStore::ReachModel() {
@@ -182,6 +182,17 @@ void KeyValueStore::WriteFile(const SaveModel& model) {
   std::string text = SaveModelWriter::Write(model);
   if (configuration_->scramble) text = Scrambler::Apply(text, configuration_->secret);
   AtomicFile::Write(path_, text, writeOptions_);
+}
+
+void KeyValueStore::Mirror(const SaveModel& model) {
+  try {
+    WriteFile(model);
+  } catch (const std::filesystem::filesystem_error& error) {
+    // A full or failing disk must not stop the game where it stands. Every write carries the whole table, so
+    // the next one that succeeds brings the file up to date; until then the file keeps its last whole state.
+    Log::Error("Save store: the save file " + path_.string() + " could not be written (" + error.what() +
+               "); the values are kept in memory and go into the file with the next write");
+  }
 }
 
 bool KeyValueStore::IsUsableKey(std::string_view key, std::string_view operation) const {

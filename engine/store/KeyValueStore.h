@@ -14,8 +14,10 @@ namespace engine {
 
 // The typed save store: four lists of named values held in memory and mirrored into one file. Every read,
 // write and save before Start throws SaveStoreNotStartedError. Each access first recreates the file (empty)
-// if it has gone missing. File-system failures throw std::filesystem::filesystem_error. The game uses the
-// process-wide instance through SaveStore.
+// if it has gone missing. A set, a save or a delete whose file cannot be written (a full disk) is logged and
+// kept in memory, and the next write that succeeds carries it; other file-system failures (reading, making
+// the folder) throw std::filesystem::filesystem_error. The game uses the process-wide instance through
+// SaveStore.
 class KeyValueStore {
  public:
   // A save file larger than this is unreadable: a run's save is a few kilobytes, and a store that took a
@@ -57,6 +59,8 @@ class KeyValueStore {
   std::filesystem::path UnreadableCopyPath() const;
   void EnsureFolder() const;
   void WriteFile(const SaveModel& model);
+  // WriteFile, logging a file-system failure instead of raising it.
+  void Mirror(const SaveModel& model);
   bool IsUsableKey(std::string_view key, std::string_view operation) const;
 
   template <typename Value>

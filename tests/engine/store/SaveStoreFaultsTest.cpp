@@ -1,6 +1,8 @@
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <stdexcept>
+#include <system_error>
 
 #include "StoreTestSupport.h"
 #include "engine/store/AtomicFile.h"
@@ -40,6 +42,36 @@ TEST_F(SaveStoreFaults, ACrashBetweenTheTemporaryWriteAndTheRenameLeavesTheOldFi
   SaveStore::Start(Configuration());
   EXPECT_EQ(SaveStore::GetInt("Gold", 0), 10);
   EXPECT_EQ(SaveStore::GetString("Language", ""), "English");
+}
+
+TEST_F(SaveStoreFaults, AFullDiskIsLoggedTheValuesStayInMemoryAndTheNextWriteCarriesThem) {
+  SaveStore::Start(Configuration());
+  SaveStore::SetInt("Gold", 10);
+  const std::string before = ReadBytes(SavePath());
+
+  bool diskFull = true;
+  auto full = Configuration();
+  full.beforeReplace = [&](const std::filesystem::path& temporary) {
+    if (diskFull)
+      throw std::filesystem::filesystem_error("cannot write the file", temporary,
+                                              std::make_error_code(std::errc::no_space_on_device));
+  };
+  SaveStore::Start(full);
+  EXPECT_NO_THROW(SaveStore::SetInt("Gold", 11));
+  EXPECT_NO_THROW(SaveStore::SetString("Language", "English"));
+  EXPECT_NO_THROW(SaveStore::Save());
+  EXPECT_TRUE(Log::Contains("could not be written"));
+  EXPECT_EQ(SaveStore::GetInt("Gold", 0), 11);
+  EXPECT_EQ(ReadBytes(SavePath()), before);
+  EXPECT_FALSE(std::filesystem::exists(engine::AtomicFile::TemporaryPathFor(SavePath())));
+
+  diskFull = false;
+  SaveStore::SetBool("Tutorial", true);
+  SaveStore::ResetForTests();
+  SaveStore::Start(Configuration());
+  EXPECT_EQ(SaveStore::GetInt("Gold", 0), 11);
+  EXPECT_EQ(SaveStore::GetString("Language", ""), "English");
+  EXPECT_TRUE(SaveStore::GetBool("Tutorial", false));
 }
 
 TEST_F(SaveStoreFaults, AStaleTemporaryFileIsIgnoredAndReplacedByTheNextWrite) {
