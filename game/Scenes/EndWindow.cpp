@@ -1,5 +1,6 @@
 // The hero's end window, shown at a defeat and after a boss: the result, the two sub-class offers side by
-// side with names and descriptions, the way on to the next map level or back to the menu. Also the cover
+// side with names and descriptions (after a defeat or the third boss the hero's figure and the map level he
+// reached instead), the way on to the next map level or back to the menu. Also the cover
 // shown while the run is left.
 #include <string>
 
@@ -69,6 +70,31 @@ OfferParts BuildOffer(SceneObject& parent, const std::string& name, float x, Mov
   return parts;
 }
 
+// At a defeat and at the run's end: the hero's figure and the map level he reached.
+void BuildResult(RunScene& run, SceneObject& panel) {
+  MovingDice& controller = run.controller;
+  SceneObject& result = AddBox(panel, "Result", At(Anchor::Center, {0, 10}, {1000, 420}));
+  const auto figures = [&](std::string_view kind, auto names, engine::Color tint) {
+    std::vector<Ref<SceneObject>> list;
+    for (std::string_view subClass : names) {
+      const std::string name = std::string(kind) + "_" + std::string(subClass);
+      SceneObject& figure =
+          AddIcon(result, name, At(Anchor::Top, {0, 0}, {300, 300}), "Heroes/" + name, tint).gameObject();
+      figure.SetActive(false);
+      list.emplace_back(&figure);
+    }
+    return list;
+  };
+  run.wiring.Set(controller, "endWarriorFigures", controller.endWarriorFigures,
+                 figures("warrior", RunData::kWarriorNames, kParchment));
+  run.wiring.Set(controller, "endMageFigures", controller.endMageFigures,
+                 figures("mage", RunData::kMageNames, kMagic));
+  run.wiring.Set(controller, "endLevelName", controller.endLevelName,
+                 &AddValueLabel(result, "LevelName", At(Anchor::Top, {0, 320}, {1000, 70}), "", Title(44)));
+  result.SetActive(false);
+  run.wiring.Set(controller, "endResult", controller.endResult, &result);
+}
+
 void BuildEnd(RunScene& run) {
   MovingDice& controller = run.controller;
   engine::Wiring& wiring = run.wiring;
@@ -76,6 +102,7 @@ void BuildEnd(RunScene& run) {
   SceneObject& panel = *window.panel;
   wiring.Set(controller, "endTitle", controller.endTitle,
              &AddValueLabel(panel, "Title", At(Anchor::Top, {0, 30}, {1000, 80}), "", Title(58)));
+  BuildResult(run, panel);
   SceneObject& offer = AddBox(panel, "Offer", At(Anchor::Center, {0, 10}, {1000, 420}));
   AddTranslatedLabel(offer, "Hint", At(Anchor::Top, {0, -40}, {1000, 40}), "Map.chooseSubClass", Plain(28));
   const OfferParts first = BuildOffer(offer, "First", -240, controller, &MovingDice::SelectNewHero_1);

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "Scenes/ShownRow.h"
 #include "Scenes/SpendingWindowsLook.h"
 #include "Scripts/Dice.h"
 #include "Scripts/MovingDice/MovingDice.h"
@@ -105,11 +106,15 @@ void BuildRewardWindows(RunScene& run, const PrefabHandle& dieTemplate) {
   UiWindow& offer = TitledWindow(run, "RelicOffer", kWindowSize, "Spending.relicOfferTitle");
   SceneObject& offerPanel = *offer.panel;
   std::vector<Ref<Skill>> slots;
-  const Layout cells = CenteredRow(At(Anchor::Top, {0, 130}, {320, 420}), 26, settings.offerRelicSlots);
+  constexpr Vector2 kRelicCell{320, 420};
+  constexpr float kRelicGap = 26;
+  // The slot is the whole cell: an offer shorter than the cells hides its empty slots, face and all, and
+  // the cells left close up in the middle.
+  SceneObject& cells = AddBox(offerPanel, "Cells", At(Anchor::Top, {0, 130}, {kRelicCell.x, kRelicCell.y}));
+  cells.AddComponent<ShownRow>().step = kRelicCell.x + kRelicGap;
   for (int i = 0; i < settings.offerRelicSlots; ++i) {
-    // The slot is the whole cell: an offer shorter than the cells hides its empty slots, face and all.
-    SceneObject& cell = AddBox(offerPanel, "Cell " + std::to_string(i), cells[i]);
-    Button& slot = AddPlainButton(cell, "Slot", Fill(), ButtonFace(kInset));
+    Button& slot = AddPlainButton(cells, "Cell " + std::to_string(i), At(Anchor::Center, {0, 0}, kRelicCell),
+                                  ButtonFace(kInset));
     const Box well = At(Anchor::Top, {0, 36}, {150, 150});
     AddIcon(slot, "Well", well, "Items/cellEmpty", kSlotFace).raycastTarget = false;
     Skill& skill = RelicView(slot, "Relic", well, 290, 130);

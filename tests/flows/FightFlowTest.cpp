@@ -5,6 +5,7 @@
 #include "Scripts/Help/StoredKeys.h"
 #include "Scripts/Poker/CardResult.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -69,6 +70,13 @@ TEST(FightFlow, AHeroWhoNeverPlaysADieFallsAndTheEndWindowOpens) {
   EXPECT_FALSE(run.controller->canPlay());
   ASSERT_TRUE(run.controller->hero->windowLose);
   EXPECT_TRUE(run.controller->hero->windowLose->activeInHierarchy());
+  // The fallen hero, faint, over the map level he fell in; no offer.
+  EXPECT_TRUE(run.controller->endResult->activeInHierarchy());
+  EXPECT_FALSE(run.controller->endOffer->activeSelf());
+  const auto& rookie = run.controller->endWarriorFigures[0];
+  EXPECT_TRUE(rookie->activeSelf());
+  EXPECT_LT(rookie->GetComponent<engine::ui::Image>()->color.a, 1);
+  EXPECT_EQ(run.controller->endLevelName->text, "The Forest");
   run.controller->PlayRound();
   EXPECT_EQ(run.controller->fightPhase, Phase::fightOver);
 }

@@ -162,7 +162,7 @@ bool RunPlayer::ActInRelicOffer() {
     const int count = static_cast<int>(c.rewardRelics.size());
     const int first = count > 0 ? std::uniform_int_distribution<int>(0, count - 1)(random_) : 0;
     for (int k = 0; k < count; ++k) {
-      if (ClickIn(window, "Panel/Cell " + std::to_string((first + k) % count) + "/Slot")) return true;
+      if (ClickIn(window, "Panel/Cells/Cell " + std::to_string((first + k) % count))) return true;
     }
   }
   if (ClickIn(window, "Panel/Leave")) {

@@ -603,6 +603,12 @@ class MovingDice : public engine::Behaviour<MovingDice> {
   engine::Ref<engine::SceneObject> endOffer;
   engine::Ref<engine::SceneObject> endGoOnButton;
   engine::Ref<engine::SceneObject> endMenuButton;
+  // What the end window shows at a defeat and at the run's end in place of the offer: the hero's figure (one
+  // per sub-class, warriors and mages, as on the map) and the name of the map level he reached.
+  engine::Ref<engine::SceneObject> endResult;
+  std::vector<engine::Ref<engine::SceneObject>> endWarriorFigures;
+  std::vector<engine::Ref<engine::SceneObject>> endMageFigures;
+  engine::Ref<engine::ui::Text> endLevelName;
   // The end window is closing towards the next map level, or the scene is being left: no second press.
   bool leavingEndWindow = false;
   bool leavingScene = false;
@@ -632,6 +638,10 @@ class MovingDice : public engine::Behaviour<MovingDice> {
   // What the end window shows as it opens: the defeat, the won run (only the way back to the menu), or the
   // sub-class offer after a boss.
   void PrepareEndWindow();
+  void ShowEndResult(bool defeat);
+  // Of figures made one per sub-class, shows only the hero's own (his class's list, his sub-class).
+  void ShowHeroFigure(const std::vector<engine::Ref<engine::SceneObject>>& warriors,
+                      const std::vector<engine::Ref<engine::SceneObject>>& mages) const;
   // The two successors of a warrior sub-class (rookie: paladin and knight; paladin: inquisitor and light
   // bringer; knight: shield carrier and dark knight); none for the others.
   static bool WarriorSuccessors(int subClass, int& first, int& second);

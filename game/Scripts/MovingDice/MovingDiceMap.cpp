@@ -122,6 +122,21 @@ bool MovingDice::MapIsCurrentScreen() const {
   return mapShown && !lookingOnly;
 }
 
+void MovingDice::ShowHeroFigure(const std::vector<engine::Ref<engine::SceneObject>>& warriors,
+                                const std::vector<engine::Ref<engine::SceneObject>>& mages) const {
+  for (const auto* figures : {&warriors, &mages}) {
+    for (const auto& figure : *figures) {
+      if (figure) figure->SetActive(false);
+    }
+  }
+  if (!hero) return;
+  const bool mage = hero->heroType == Hero::HeroType::mage;
+  const auto& figures = mage ? mages : warriors;
+  const int subClass = mage ? static_cast<int>(hero->mageType) : static_cast<int>(hero->warriorType);
+  if (subClass >= 0 && subClass < static_cast<int>(figures.size()) && figures[subClass])
+    figures[subClass]->SetActive(true);
+}
+
 engine::Routine MovingDice::BuildMapRoutine() {
   eventsMap.clear();
   eventsMapCur.clear();
@@ -136,19 +151,7 @@ engine::Routine MovingDice::BuildMapRoutine() {
     eventsMapCur.push_back(node);
     if (node && node->typeMapButton == Kind::eventMap) eventsMap.push_back(node);
   }
-  for (const auto& figure : allWarriorMap) {
-    if (figure) figure->SetActive(false);
-  }
-  for (const auto& figure : allMageMap) {
-    if (figure) figure->SetActive(false);
-  }
-  if (hero) {
-    const bool mage = hero->heroType == Hero::HeroType::mage;
-    const auto& figures = mage ? allMageMap : allWarriorMap;
-    const int subClass = mage ? static_cast<int>(hero->mageType) : static_cast<int>(hero->warriorType);
-    if (subClass >= 0 && subClass < static_cast<int>(figures.size()) && figures[subClass])
-      figures[subClass]->SetActive(true);
-  }
+  ShowHeroFigure(allWarriorMap, allMageMap);
   if (loadStart) engine::Tweens::GraphicColor(*loadStart, {0, 0, 0, 0}, 1).SetEase(engine::Ease::Linear);
   co_await engine::NextFrame();
 

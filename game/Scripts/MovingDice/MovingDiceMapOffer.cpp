@@ -1,5 +1,5 @@
 // The end window after a boss: the new sub-class along the tree of sub-classes, and the way on to the next
-// map level; after a defeat or the third boss only the way back to the menu.
+// map level; after a defeat or the third boss the hero as he stands and only the way back to the menu.
 #include <string>
 
 #include "Scripts/Help/StoredKeys.h"
@@ -8,6 +8,7 @@
 #include "Scripts/MovingDice/RunTexts.h"
 #include "Scripts/SoundManager.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Image.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ constexpr int kLastMapLevel = 2;
 // The run is won with the third boss.
 constexpr int kBossesOfARun = 3;
 constexpr int kWarriorSubClasses = 7;
+constexpr float kFallenHeroAlpha = 0.4f;
 
 void Show(const engine::Ref<engine::SceneObject>& object, bool shown) {
   if (object) object->SetActive(shown);
@@ -158,6 +160,20 @@ void MovingDice::CloseSelectNewHero() {
   StartRoutine(ReturnToMapRoutine());
 }
 
+void MovingDice::ShowEndResult(bool defeat) {
+  ShowHeroFigure(endWarriorFigures, endMageFigures);
+  // The fallen hero is drawn faint; the hero who won the run in full.
+  for (const auto* figures : {&endWarriorFigures, &endMageFigures}) {
+    for (const auto& figure : *figures) {
+      if (auto* image = figure ? figure->GetComponent<engine::ui::Image>() : nullptr)
+        image->color.a = defeat ? kFallenHeroAlpha : 1;
+    }
+  }
+  const int mapLevel = CheckedMapLevel();
+  if (endLevelName && mapLevel < static_cast<int>(mapLevelNames.size()))
+    endLevelName->text = RunTexts::Translated(mapLevelNames[mapLevel]);
+}
+
 void MovingDice::PrepareEndWindow() {
   leavingEndWindow = false;
   const bool defeat = hero && hero->raidEnded;
@@ -168,7 +184,9 @@ void MovingDice::PrepareEndWindow() {
                                           : runWon ? "Map.endRunWon"
                                                    : "Map.endBossWon");
   }
+  Show(endResult, defeat || runWon);
   if (defeat || runWon) {
+    ShowEndResult(defeat);
     Show(endOffer, false);
     Show(endGoOnButton, false);
     Show(endMenuButton, true);

@@ -47,6 +47,7 @@ TEST(SubClassOffer, TheOfferFollowsTheTreeOfSubClasses) {
     EXPECT_EQ(controller.newHeroChoice1, c.first) << c.heroLevel << "/" << c.bossDeath;
     EXPECT_EQ(controller.newHeroChoice2, c.second) << c.heroLevel << "/" << c.bossDeath;
     EXPECT_EQ(controller.endOffer->activeSelf(), c.first != 0);
+    EXPECT_EQ(controller.endResult->activeSelf(), c.bossDeath >= 3);
     if (c.first != 0) {
       EXPECT_TRUE(controller.animatorWarrior_1[c.first]->activeSelf());
       EXPECT_TRUE(controller.animatorWarrior_2[c.second]->activeSelf());
@@ -96,6 +97,12 @@ TEST(SubClassOffer, AfterTheThirdBossTheRunIsWonAndOnlyTheMenuIsOffered) {
   EXPECT_FALSE(controller.endGoOnButton->activeSelf());
   EXPECT_TRUE(controller.endMenuButton->activeSelf());
   EXPECT_EQ(controller.endTitle->text, "Victory! The run is won.");
+  // In the offer's place: the hero as he stands, in full, over the map level he reached.
+  ASSERT_TRUE(controller.endResult->activeSelf());
+  for (int subClass = 0; subClass < static_cast<int>(controller.endWarriorFigures.size()); ++subClass)
+    EXPECT_EQ(controller.endWarriorFigures[subClass]->activeSelf(), subClass == 4) << subClass;
+  EXPECT_FLOAT_EQ(controller.endWarriorFigures[4]->GetComponent<engine::ui::Image>()->color.a, 1);
+  EXPECT_EQ(controller.endLevelName->text, "The Swamp");
   controller.CloseSelectNewHero();
   EXPECT_EQ(StoredKeys::Get(StoredKeys::MapLevel), 2) << "there is no fourth map level";
 }

@@ -71,7 +71,7 @@ TEST(RelicOfferTest, TakingARelicStoresItOnceAndEndsTheOffer) {
   engine::Random::ScriptInts({0, 0, 0});
   scene.controller->OpenEliteRelicReward();
   scene.Settle();
-  scene.Click(SpendingScene::Panel("RelicOffer") + "/Cell 1/Slot");
+  scene.Click(SpendingScene::Panel("RelicOffer") + "/Cells/Cell 1");
   scene.Settle();
   ASSERT_TRUE(scene.Shown(scene.controller->windowIsRealyRelic));
   EXPECT_EQ(scene.controller->newRelicName->text, scene.controller->rewardRelics[1]->nameSkill);

@@ -133,7 +133,7 @@ std::vector<FilledLabel> FilledLabels() {
                  end + "Offer/Second/Description"},
        .keys = heroTexts},
       {.paths = {end + "Title"}, .keys = KeysWhere("Map.csv", StartsWith({"Map.end"}))},
-      {.paths = {"MapCanvas/Screen/TopBar/LevelName"},
+      {.paths = {"MapCanvas/Screen/TopBar/LevelName", end + "Result/LevelName"},
        .keys = KeysWhere("Map.csv", StartsWith({"Map.level"}))},
       {.paths = {"BattleCanvas/Screen/Board/HandName"},
        .keys = KeysWhere("Hands.csv", StartsWith({"Localization.result"})),
