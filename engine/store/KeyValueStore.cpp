@@ -35,6 +35,7 @@ void KeyValueStore::Start(SaveStoreConfiguration configuration) {
   writeOptions_ = {configuration.syncToDisk, configuration.beforeReplace};
   configuration_ = std::move(configuration);
   model_.reset();
+  fileLeftAlone_ = false;
   ReachModel();
 }
 
@@ -155,11 +156,36 @@ void KeyValueStore::LoadModel() {
 void KeyValueStore::StartOverFromUnreadableFile(const std::string& reason) {
   // The player's bytes are kept beside the save before the store starts over, so nothing is lost for good.
   const auto copy = UnreadableCopyPath();
-  std::filesystem::copy_file(path_, copy);
-  Log::Error("Save store: the save file " + path_.string() + " cannot be read (" + reason +
-             "); it was copied to " + copy.string() + " and saved data starts empty");
-  DeleteAll();
+  if (const std::string problem = CopyAside(copy); !problem.empty()) {
+    // Without a copy the file is the only place the bytes are: it is not touched again this session.
+    Log::Error("Save store: the save file " + path_.string() + " cannot be read (" + reason +
+               ") and it could not be copied aside (" + problem +
+               "); it is left as it is and this session's values are kept in memory only");
+    fileLeftAlone_ = true;
+    model_ = SaveModel{};
+  } else {
+    Log::Error("Save store: the save file " + path_.string() + " cannot be read (" + reason +
+               "); it was copied to " + copy.string() + " and saved data starts empty");
+    DeleteAll();
+  }
   if (configuration_->onLoadError) configuration_->onLoadError(reason);
+}
+
+std::string KeyValueStore::CopyAside(const std::filesystem::path& copy) const {
+  // Copied under a temporary name and renamed, like every write: a copy that stands is a whole one.
+  const auto temporary = AtomicFile::TemporaryPathFor(copy);
+  std::error_code error;
+  std::filesystem::copy_file(path_, temporary, std::filesystem::copy_options::overwrite_existing, error);
+  try {
+    if (!error && writeOptions_.beforeReplace) writeOptions_.beforeReplace(temporary);
+  } catch (const std::filesystem::filesystem_error& failure) {
+    error = failure.code();
+  }
+  if (!error) std::filesystem::rename(temporary, copy, error);
+  if (!error) return "";
+  std::error_code ignored;
+  std::filesystem::remove(temporary, ignored);
+  return error.message();
 }
 
 std::filesystem::path KeyValueStore::UnreadableCopyPath() const {
@@ -185,6 +211,7 @@ void KeyValueStore::WriteFile(const SaveModel& model) {
 }
 
 void KeyValueStore::Mirror(const SaveModel& model) {
+  if (fileLeftAlone_) return;
   try {
     WriteFile(model);
   } catch (const std::filesystem::filesystem_error& error) {

@@ -16,8 +16,9 @@ namespace engine {
 // write and save before Start throws SaveStoreNotStartedError. Each access first recreates the file (empty)
 // if it has gone missing. A set, a save or a delete whose file cannot be written (a full disk) is logged and
 // kept in memory, and the next write that succeeds carries it; other file-system failures (reading, making
-// the folder) throw std::filesystem::filesystem_error. The game uses the process-wide instance through
-// SaveStore.
+// the folder) throw std::filesystem::filesystem_error. An unreadable save is copied aside before the store
+// starts over; one that cannot be copied is left untouched and the session runs in memory only. The game
+// uses the process-wide instance through SaveStore.
 class KeyValueStore {
  public:
   // A save file larger than this is unreadable: a run's save is a few kilobytes, and a store that took a
@@ -57,6 +58,8 @@ class KeyValueStore {
   void LoadModel();
   void StartOverFromUnreadableFile(const std::string& reason);
   std::filesystem::path UnreadableCopyPath() const;
+  // Copies the save to `copy`, whole or not at all; the failure's text, or empty.
+  std::string CopyAside(const std::filesystem::path& copy) const;
   void EnsureFolder() const;
   void WriteFile(const SaveModel& model);
   // WriteFile, logging a file-system failure instead of raising it.
@@ -73,6 +76,8 @@ class KeyValueStore {
   std::filesystem::path path_;
   AtomicWriteOptions writeOptions_;
   std::optional<SaveModel> model_;
+  // An unreadable save that could not be copied aside: nothing is written over it until the next Start.
+  bool fileLeftAlone_ = false;
   std::filesystem::path privateDataFolder_;
 };
 

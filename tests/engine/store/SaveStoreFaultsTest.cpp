@@ -1,5 +1,6 @@
 #include <cmath>
 #include <filesystem>
+#include <iterator>
 #include <limits>
 #include <stdexcept>
 #include <system_error>
@@ -105,6 +106,32 @@ TEST_F(SaveStoreFaults, AnUnreadableSaveIsCopiedAsideBeforeTheStoreStartsOverEmp
   EXPECT_FALSE(reported.empty());
   EXPECT_EQ(SaveJson(), kEmptyModelJson);
   EXPECT_EQ(SaveStore::GetInt("Gold", 0), 0);
+}
+
+TEST_F(SaveStoreFaults, AnUnreadableSaveThatCannotBeCopiedAsideIsLeftUntouchedAndTheSessionRunsInMemory) {
+  const std::string broken = "this is no save\xff";
+  WriteBytes(SavePath(), broken);
+  auto full = Configuration();
+  full.beforeReplace = [](const std::filesystem::path& temporary) {
+    throw std::filesystem::filesystem_error("cannot write the file", temporary,
+                                            std::make_error_code(std::errc::no_space_on_device));
+  };
+
+  EXPECT_NO_THROW(SaveStore::Start(full));
+  EXPECT_TRUE(Log::Contains("could not be copied aside"));
+  SaveStore::SetInt("Gold", 5);
+  SaveStore::Save();
+  SaveStore::DeleteAll();
+  SaveStore::SetInt("Gold", 6);
+  EXPECT_EQ(SaveStore::GetInt("Gold", 0), 6);
+  // The player's bytes are where they were, and nothing else was left in the folder: no half copy.
+  EXPECT_EQ(ReadBytes(SavePath()), broken);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_.Path()), {}), 1);
+
+  // With room again, the next start copies it aside and starts over as usual.
+  SaveStore::Start(Configuration());
+  EXPECT_EQ(ReadBytes(folder_.Path() / "Halvane.unreadable.txt"), broken);
+  EXPECT_EQ(SaveJson(), kEmptyModelJson);
 }
 
 TEST_F(SaveStoreFaults, ASecondUnreadableSaveDoesNotOverwriteTheFirstCopy) {
