@@ -1,39 +1,34 @@
 #include "AppOptions.h"
 
-#include <charconv>
+#include "engine/platform/CommandLine.h"
 
 ParsedArguments ParseArguments(std::span<const std::string_view> arguments) {
   ParsedArguments parsed;
   AppOptions& options = parsed.options;
-  for (size_t i = 0; i < arguments.size(); ++i) {
-    const std::string_view argument = arguments[i];
-    const auto value = [&]() -> std::optional<std::string_view> {
-      if (i + 1 >= arguments.size() || arguments[i + 1].empty()) return std::nullopt;
-      return arguments[++i];
-    };
-    if (argument == "--help" || argument == "-h") {
+  engine::CommandLine line(arguments);
+  while (line.Next()) {
+    const std::string_view argument = line.Option();
+    if (line.IsHelp()) {
       options.help = true;
     } else if (argument == "--windowed") {
       options.fullscreen = false;
     } else if (argument == "--fullscreen") {
       options.fullscreen = true;
     } else if (argument == "--data-dir") {
-      auto folder = value();
+      auto folder = line.Value();
       if (!folder) return {options, "--data-dir needs a folder"};
       options.dataDir = std::filesystem::path(*folder);
     } else if (argument == "--screenshot") {
-      auto file = value();
+      auto file = line.Value();
       if (!file) return {options, "--screenshot needs a file name"};
       options.screenshot = std::filesystem::path(*file);
     } else if (argument == "--frames") {
-      auto count = value();
+      const auto count = line.Value();
       if (!count) return {options, "--frames needs a number of frames"};
-      int frames = 0;
-      auto [end, error] = std::from_chars(count->data(), count->data() + count->size(), frames);
-      if (error != std::errc() || end != count->data() + count->size() || frames <= 0) {
+      const auto frames = engine::PositiveWholeNumber(*count);
+      if (!frames)
         return {options, "--frames needs a whole number above 0, not \"" + std::string(*count) + "\""};
-      }
-      options.frames = frames;
+      options.frames = *frames;
     } else {
       return {options, "unknown option \"" + std::string(argument) + "\""};
     }

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <iostream>
 #include <map>
+#include <span>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -18,6 +19,7 @@
 
 #include "AutoPlay.h"
 #include "RunSummary.h"
+#include "engine/platform/CommandLine.h"
 
 namespace {
 
@@ -37,26 +39,28 @@ bool ReadNumber(std::string_view text, Number& value) {
   return error == std::errc() && end == text.data() + text.size();
 }
 
-bool Parse(int argc, char** argv, Arguments& arguments) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view option = argv[i];
-    const bool hasValue = i + 1 < argc;
-    const std::string_view value = hasValue ? argv[i + 1] : "";
-    bool ok = true;
+bool Parse(std::span<const std::string_view> words, Arguments& arguments) {
+  engine::CommandLine line(words);
+  while (line.Next()) {
+    const std::string_view option = line.Option();
     if (option == "--tutorial") {
       arguments.run.tutorial = true;
       continue;
-    } else if (option == "--verbose") {
+    }
+    if (option == "--verbose") {
       arguments.run.verbose = true;
       continue;
-    } else if (option == "--runs") {
-      ok = hasValue && ReadNumber(value, arguments.runs) && arguments.runs > 0;
+    }
+    const auto value = line.Value();
+    bool ok = value.has_value();
+    if (option == "--runs") {
+      ok = ok && ReadNumber(*value, arguments.runs) && arguments.runs > 0;
     } else if (option == "--seed") {
-      ok = hasValue && ReadNumber(value, arguments.seed);
+      ok = ok && ReadNumber(*value, arguments.seed);
     } else if (option == "--jobs") {
-      ok = hasValue && ReadNumber(value, arguments.jobs) && arguments.jobs > 0;
+      ok = ok && ReadNumber(*value, arguments.jobs) && arguments.jobs > 0;
     } else if (option == "--limit") {
-      ok = hasValue && ReadNumber(value, arguments.run.limitSeconds) && arguments.run.limitSeconds > 0;
+      ok = ok && ReadNumber(*value, arguments.run.limitSeconds) && arguments.run.limitSeconds > 0;
     } else {
       std::cerr << "halvane_autoplay: unknown option " << option << "\n";
       return false;
@@ -65,7 +69,6 @@ bool Parse(int argc, char** argv, Arguments& arguments) {
       std::cerr << "halvane_autoplay: " << option << " needs a positive number\n";
       return false;
     }
-    ++i;
   }
   return true;
 }
@@ -185,7 +188,8 @@ void PlayInJobs(const Arguments& arguments, InOrder& order) {
 
 int main(int argc, char** argv) {
   Arguments arguments;
-  if (!Parse(argc, argv, arguments)) {
+  const std::vector<std::string_view> words(argv + 1, argv + argc);
+  if (!Parse(words, arguments)) {
     std::cerr << kUsage;
     return 2;
   }

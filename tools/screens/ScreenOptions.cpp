@@ -1,19 +1,12 @@
 #include "ScreenOptions.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 
 #include "engine/l10n/GameLanguages.h"
+#include "engine/platform/CommandLine.h"
 
 namespace {
-
-std::optional<int> WholeNumber(std::string_view text) {
-  int number = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (error != std::errc() || end != text.data() + text.size() || number <= 0) return std::nullopt;
-  return number;
-}
 
 std::vector<std::string> CommaList(std::string_view text) {
   std::vector<std::string> items;
@@ -39,28 +32,27 @@ ParsedScreenOptions ParseScreenOptions(std::span<const std::string_view> argumen
                                        const std::vector<std::string>& knownScreens) {
   ParsedScreenOptions parsed;
   ScreenOptions& options = parsed.options;
-  for (size_t i = 0; i < arguments.size(); ++i) {
-    const std::string_view argument = arguments[i];
-    const auto value = [&]() -> std::optional<std::string_view> {
-      if (i + 1 >= arguments.size() || arguments[i + 1].empty()) return std::nullopt;
-      return arguments[++i];
-    };
-    if (argument == "--help" || argument == "-h") {
+  engine::CommandLine line(arguments);
+  while (line.Next()) {
+    const std::string_view argument = line.Option();
+    if (line.IsHelp()) {
       options.help = true;
     } else if (argument == "--list") {
       options.list = true;
     } else if (argument == "--size") {
-      const auto size = value();
+      const auto size = line.Value();
       if (!size) return {options, "--size needs WIDTHxHEIGHT"};
       const size_t x = size->find('x');
-      const auto width = x == std::string_view::npos ? std::nullopt : WholeNumber(size->substr(0, x));
-      const auto height = x == std::string_view::npos ? std::nullopt : WholeNumber(size->substr(x + 1));
+      const auto width =
+          x == std::string_view::npos ? std::nullopt : engine::PositiveWholeNumber(size->substr(0, x));
+      const auto height =
+          x == std::string_view::npos ? std::nullopt : engine::PositiveWholeNumber(size->substr(x + 1));
       if (!width || !height)
         return {options, "--size needs WIDTHxHEIGHT, not \"" + std::string(*size) + "\""};
       options.width = *width;
       options.height = *height;
     } else if (argument == "--language") {
-      const auto language = value();
+      const auto language = line.Value();
       if (!language) return {options, "--language needs a language name"};
       if (!engine::GameLanguageIndex(*language)) {
         std::string names;
@@ -69,16 +61,16 @@ ParsedScreenOptions ParseScreenOptions(std::span<const std::string_view> argumen
       }
       options.language = std::string(*language);
     } else if (argument == "--seed") {
-      const auto seed = value();
-      const auto number = seed ? WholeNumber(*seed) : std::nullopt;
+      const auto seed = line.Value();
+      const auto number = seed ? engine::PositiveWholeNumber(*seed) : std::nullopt;
       if (!number) return {options, "--seed needs a whole number above 0"};
       options.seed = static_cast<uint32_t>(*number);
     } else if (argument == "--out") {
-      const auto folder = value();
+      const auto folder = line.Value();
       if (!folder) return {options, "--out needs a folder"};
       options.out = std::filesystem::path(*folder);
     } else if (argument == "--screens") {
-      const auto list = value();
+      const auto list = line.Value();
       if (!list) return {options, "--screens needs a comma-separated list of screens"};
       options.screens = CommaList(*list);
       for (const std::string& screen : options.screens) {
