@@ -54,6 +54,12 @@ void SyncFolder(const std::filesystem::path& folder) {
   ::close(descriptor);
 }
 
+void SyncFile(const std::filesystem::path& path) {
+  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (file.Get() < 0) ThrowSystemError("cannot open the file", path, errno);
+  if (::fsync(file.Get()) != 0) ThrowSystemError("cannot flush the file to disk", path, errno);
+}
+
 void WriteTemporary(const std::filesystem::path& temporary, std::string_view bytes, bool syncToDisk) {
   FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
   if (file.Get() < 0) ThrowSystemError("cannot create the temporary file", temporary, errno);
@@ -73,9 +79,25 @@ std::filesystem::path AtomicFile::TemporaryPathFor(const std::filesystem::path& 
 
 void AtomicFile::Write(const std::filesystem::path& target, std::string_view bytes,
                        const AtomicWriteOptions& options) {
+  ReplaceThroughTemporary(target, options, [&](const std::filesystem::path& temporary) {
+    WriteTemporary(temporary, bytes, options.syncToDisk);
+  });
+}
+
+void AtomicFile::Copy(const std::filesystem::path& source, const std::filesystem::path& target,
+                      const AtomicWriteOptions& options) {
+  ReplaceThroughTemporary(target, options, [&](const std::filesystem::path& temporary) {
+    std::filesystem::copy_file(source, temporary, std::filesystem::copy_options::overwrite_existing);
+    if (options.syncToDisk) SyncFile(temporary);
+  });
+}
+
+void AtomicFile::ReplaceThroughTemporary(const std::filesystem::path& target,
+                                         const AtomicWriteOptions& options,
+                                         const std::function<void(const std::filesystem::path&)>& fill) {
   const auto temporary = TemporaryPathFor(target);
   try {
-    WriteTemporary(temporary, bytes, options.syncToDisk);
+    fill(temporary);
     if (options.beforeReplace) options.beforeReplace(temporary);
     if (::rename(temporary.c_str(), target.c_str()) != 0)
       ThrowSystemError("cannot replace the file", target, errno);

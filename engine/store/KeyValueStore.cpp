@@ -172,20 +172,12 @@ void KeyValueStore::StartOverFromUnreadableFile(const std::string& reason) {
 }
 
 std::string KeyValueStore::CopyAside(const std::filesystem::path& copy) const {
-  // Copied under a temporary name and renamed, like every write: a copy that stands is a whole one.
-  const auto temporary = AtomicFile::TemporaryPathFor(copy);
-  std::error_code error;
-  std::filesystem::copy_file(path_, temporary, std::filesystem::copy_options::overwrite_existing, error);
   try {
-    if (!error && writeOptions_.beforeReplace) writeOptions_.beforeReplace(temporary);
+    AtomicFile::Copy(path_, copy, writeOptions_);
+    return "";
   } catch (const std::filesystem::filesystem_error& failure) {
-    error = failure.code();
+    return failure.code().message();
   }
-  if (!error) std::filesystem::rename(temporary, copy, error);
-  if (!error) return "";
-  std::error_code ignored;
-  std::filesystem::remove(temporary, ignored);
-  return error.message();
 }
 
 std::filesystem::path KeyValueStore::UnreadableCopyPath() const {

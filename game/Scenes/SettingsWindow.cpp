@@ -23,9 +23,8 @@ using namespace look;
 constexpr Color kTrack{0.06f, 0.05f, 0.08f, 1};
 constexpr Color kListFace = kSlotFace;
 
-// Tall enough to cover the menu's column of buttons behind it, the exit button last.
-const Vector2 kPanelSize{1100, 800};
-constexpr float kRowTop = 230;
+const Vector2 kPanelSize{1100, 700};
+constexpr float kRowTop = 170;
 constexpr float kRowHeight = 110;
 constexpr float kIconLeft = 110;
 constexpr float kLabelLeft = 190;
