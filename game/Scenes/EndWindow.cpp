@@ -56,14 +56,8 @@ OfferParts BuildOffer(SceneObject& parent, const std::string& name, float x, Mov
     entry->GetComponent<engine::ui::Image>()->raycastTarget = false;
   }
   parts.chosen->SetActive(false);
-  for (std::string_view subClass : RunData::kWarriorNames) {
-    SceneObject& figure =
-        AddIcon(card, "Figure " + std::string(subClass), At(Anchor::Top, {0, 20}, {150, 150}),
-                "Heroes/warrior_" + std::string(subClass), kParchment)
-            .gameObject();
-    figure.SetActive(false);
-    parts.figures.emplace_back(&figure);
-  }
+  parts.figures = AddSubClassFigures(card, "Figure", "warrior", RunData::kWarriorNames,
+                                     At(Anchor::Top, {0, 20}, {150, 150}), kParchment);
   parts.name = &AddValueLabel(card, "Name", At(Anchor::Top, {0, 180}, {400, 60}), "", Title(36));
   parts.description =
       &AddValueLabel(card, "Description", At(Anchor::Top, {0, 244}, {400, 140}), "", Plain(22));
@@ -74,21 +68,11 @@ OfferParts BuildOffer(SceneObject& parent, const std::string& name, float x, Mov
 void BuildResult(RunScene& run, SceneObject& panel) {
   MovingDice& controller = run.controller;
   SceneObject& result = AddBox(panel, "Result", At(Anchor::Center, {0, 10}, {1000, 420}));
-  const auto figures = [&](std::string_view kind, auto names, engine::Color tint) {
-    std::vector<Ref<SceneObject>> list;
-    for (std::string_view subClass : names) {
-      const std::string name = std::string(kind) + "_" + std::string(subClass);
-      SceneObject& figure =
-          AddIcon(result, name, At(Anchor::Top, {0, 0}, {300, 300}), "Heroes/" + name, tint).gameObject();
-      figure.SetActive(false);
-      list.emplace_back(&figure);
-    }
-    return list;
-  };
+  const engine::ui::Box place = At(Anchor::Top, {0, 0}, {300, 300});
   run.wiring.Set(controller, "endWarriorFigures", controller.endWarriorFigures,
-                 figures("warrior", RunData::kWarriorNames, kParchment));
+                 AddSubClassFigures(result, "Warrior", "warrior", RunData::kWarriorNames, place, kParchment));
   run.wiring.Set(controller, "endMageFigures", controller.endMageFigures,
-                 figures("mage", RunData::kMageNames, kMagic));
+                 AddSubClassFigures(result, "Mage", "mage", RunData::kMageNames, place, kMagic));
   run.wiring.Set(controller, "endLevelName", controller.endLevelName,
                  &AddValueLabel(result, "LevelName", At(Anchor::Top, {0, 320}, {1000, 70}), "", Title(44)));
   result.SetActive(false);

@@ -170,22 +170,10 @@ SceneObject& BuildMapLevel(RunScene& run, SceneObject& content, int mapLevel, co
 void BuildHeroFigure(RunScene& run, SceneObject& parent) {
   MovingDice& controller = run.controller;
   SceneObject& figure = AddBox(parent, "Hero", At(Anchor::Center, {0, 0}, {kFigureSize, kFigureSize}));
-  std::vector<Ref<SceneObject>> warriors;
-  for (std::string_view subClass : RunData::kWarriorNames) {
-    warriors.emplace_back(&AddIcon(figure, "Warrior " + std::string(subClass),
-                                   At(Anchor::Center, {44, -74}, {kFigureSize, kFigureSize}),
-                                   "Heroes/warrior_" + std::string(subClass), kParchment)
-                               .gameObject());
-  }
-  std::vector<Ref<SceneObject>> mages;
-  for (std::string_view subClass : RunData::kMageNames) {
-    mages.emplace_back(&AddIcon(figure, "Mage " + std::string(subClass),
-                                At(Anchor::Center, {44, -74}, {kFigureSize, kFigureSize}),
-                                "Heroes/mage_" + std::string(subClass), kMagic)
-                            .gameObject());
-  }
-  for (auto& entry : warriors) entry->SetActive(false);
-  for (auto& entry : mages) entry->SetActive(false);
+  const engine::ui::Box place = At(Anchor::Center, {44, -74}, {kFigureSize, kFigureSize});
+  const auto warriors =
+      AddSubClassFigures(figure, "Warrior", "warrior", RunData::kWarriorNames, place, kParchment);
+  const auto mages = AddSubClassFigures(figure, "Mage", "mage", RunData::kMageNames, place, kMagic);
   run.wiring.Set(controller, "heroMap", controller.heroMap, &figure);
   run.wiring.Set(controller, "allWarriorMap", controller.allWarriorMap, warriors);
   run.wiring.Set(controller, "allMageMap", controller.allMageMap, mages);

@@ -45,6 +45,21 @@ Text& AddValueLabel(UiParent parent, std::string name, const Box& box, std::stri
   return label;
 }
 
+std::vector<Ref<SceneObject>> AddSubClassFigures(UiParent parent, std::string_view label,
+                                                 std::string_view heroClass,
+                                                 std::span<const std::string_view> subClasses, const Box& box,
+                                                 engine::Color tint) {
+  std::vector<Ref<SceneObject>> figures;
+  for (std::string_view subClass : subClasses) {
+    SceneObject& figure = AddIcon(parent, std::string(label) + " " + std::string(subClass), box,
+                                  "Heroes/" + std::string(heroClass) + "_" + std::string(subClass), tint)
+                              .gameObject();
+    figure.SetActive(false);
+    figures.emplace_back(&figure);
+  }
+  return figures;
+}
+
 std::vector<std::string> PerKind(std::string_view prefix) {
   std::vector<std::string> entries;
   entries.reserve(kDiceTypeNames.size());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,12 @@ engine::ui::Text& AddTranslatedLabel(engine::ui::UiParent parent, std::string na
 // player's language (ChangeFont); it lets the pointer through.
 engine::ui::Text& AddValueLabel(engine::ui::UiParent parent, std::string name, const engine::ui::Box& box,
                                 std::string text, const engine::ui::TextStyle& style);
+
+// One hidden figure per sub-class of a hero class, named "<label> <sub-class>" and drawn from
+// "Heroes/<heroClass>_<sub-class>", all in one box: the game shows the hero's own.
+std::vector<engine::Ref<engine::SceneObject>> AddSubClassFigures(
+    engine::ui::UiParent parent, std::string_view label, std::string_view heroClass,
+    std::span<const std::string_view> subClasses, const engine::ui::Box& box, engine::Color tint);
 
 // One entry per die kind, in kind order: the prefix and the kind's name (`PerKind("Dice/")` is every
 // kind's icon, `PerKind("Localization.diceName_")` every kind's name key).
